@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace numtext {
+
+// 15 significant digits, trailing zeros dropped, exponent form ("1E-5",
+// "1.5E20") below 0.0001 and from 10^15 on; the decimal mark is "," when
+// comma is true, else ".".
+std::string NumberToText(double value, bool comma);
+
+}  // namespace numtext

@@ -1,0 +1,21 @@
+#include "numtext/rounding.h"
+
+#include <cmath>
+
+#include "numtext/error.h"
+
+namespace numtext {
+
+std::int64_t Round(Extended x) {
+  if (!std::isfinite(x)) throw InvalidOperation();
+  const Extended rounded = std::nearbyint(x);
+  constexpr Extended kLimit = 0x1p63L;
+  if (rounded < -kLimit || rounded >= kLimit) throw InvalidOperation();
+  return static_cast<std::int64_t>(rounded);
+}
+
+double RoundTo(Extended x, int scale) {
+  return StoreDouble(static_cast<Extended>(Round(x * scale)) / scale);
+}
+
+}  // namespace numtext

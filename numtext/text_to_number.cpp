@@ -1,0 +1,143 @@
+#include "numtext/text_to_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "numtext/decimal_comma.h"
+#include "numtext/error.h"
+#include "numtext/extended.h"
+
+namespace numtext {
+
+namespace {
+
+SeparatorWarning& Warning() {
+  static SeparatorWarning warning;
+  return warning;
+}
+
+// A number as significant digits (no leading or trailing zeros) times a power of ten.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  long long exponent = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Far beyond any exponent that can matter, yet safe to add text lengths to.
+constexpr long long kExponentCap = 1'000'000'000'000LL;
+
+bool Scan(std::string_view s, char mark, Decimal& out) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out.negative = s[i++] == '-';
+
+  bool anyDigit = false;
+  bool seenMark = false;
+  long long fractionDigits = 0;
+  for (; i < s.size(); ++i) {
+    if (IsDigit(s[i])) {
+      anyDigit = true;
+      if (!out.digits.empty() || s[i] != '0') out.digits += s[i];
+      if (seenMark) ++fractionDigits;
+    } else if (s[i] == mark && !seenMark) {
+      seenMark = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return false;
+
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i >= s.size() || !IsDigit(s[i])) return false;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      exponent = std::min(exponent * 10 + (s[i] - '0'), kExponentCap);
+    }
+    if (negative) exponent = -exponent;
+  }
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i != s.size()) return false;
+
+  const auto significant = out.digits.find_last_not_of('0');
+  const auto trailingZeros = static_cast<long long>(
+      significant == std::string::npos ? 0 : out.digits.size() - 1 - significant);
+  out.digits.resize(out.digits.size() - static_cast<std::size_t>(trailingZeros));
+  out.exponent = exponent - fractionDigits + trailingZeros;
+  return true;
+}
+
+enum class Range { Inside, TooLarge, TooSmall };
+
+// Bounds of the extended format: largest finite ~1.19e4932, smallest subnormal ~3.6e-4951.
+constexpr long long kLargestLeadingExponent = 4932;
+constexpr long long kSmallestLeadingExponent = -4951;
+
+long long LeadingExponent(const Decimal& d) {
+  return d.exponent + static_cast<long long>(d.digits.size()) - 1;
+}
+
+Range Classify(const Decimal& d) {
+  const long long leading = LeadingExponent(d);
+  if (leading > kLargestLeadingExponent) return Range::TooLarge;
+  if (leading < kSmallestLeadingExponent - 1) return Range::TooSmall;
+  return Range::Inside;
+}
+
+// Correctly rounded to extended; the caller then rounds again to double.
+std::pair<Range, Extended> ToExtended(const Decimal& d) {
+  const Range range = Classify(d);
+  if (range != Range::Inside) return {range, 0};
+
+  std::string text = d.digits;
+  text += 'e';
+  char exponent[24];
+  const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.exponent);
+  text.append(exponent, written.ptr);
+
+  Extended value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    return {LeadingExponent(d) > 0 ? Range::TooLarge : Range::TooSmall, 0};
+  }
+  if (error != std::errc() || end != text.data() + text.size()) return {Range::TooLarge, 0};
+  return {Range::Inside, value};
+}
+
+}  // namespace
+
+void SetSeparatorWarning(SeparatorWarning warning) { Warning() = std::move(warning); }
+
+double TextToNumber(std::string_view text, bool comma) {
+  std::string copy(text);
+  int separators = 0;
+  for (char& c : copy) {
+    if (c == '.' || c == ',') {
+      c = comma ? ',' : '.';
+      ++separators;
+    }
+  }
+  if (separators >= 2) {
+    if (Warning()) Warning()(kTooManySeparators);
+    return 0;
+  }
+
+  Decimal decimal;
+  if (!Scan(copy, SystemDecimalMark(), decimal)) throw ConversionError(copy);
+  const double zero = decimal.negative ? -0.0 : 0.0;
+  if (decimal.digits.empty()) return zero;
+
+  const auto [range, magnitude] = ToExtended(decimal);
+  if (range == Range::TooLarge) throw ConversionError(copy);
+  if (range == Range::TooSmall) return zero;
+  return StoreDouble(decimal.negative ? -magnitude : magnitude);
+}
+
+}  // namespace numtext

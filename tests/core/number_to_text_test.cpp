@@ -1,0 +1,95 @@
+#include "numtext/number_to_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "numtext/decimal_comma.h"
+#include "outcome.h"
+
+namespace {
+
+struct Writing {
+  const char* name;
+  double value;
+  bool comma;
+  std::string expected;
+};
+
+void ExpectWritings(const std::vector<Writing>& rows) {
+  for (const Writing& row : rows) {
+    EXPECT_EQ(numtext::NumberToText(row.value, row.comma), row.expected)
+        << row.name << ": value " << checks::Is(row.value) << ", comma " << (row.comma ? "on" : "off");
+  }
+}
+
+TEST(NumberToText, FixedNotationWithoutTrailingZeros) {
+  ExpectWritings({
+      {"200 -> 200", 200.0, false, "200"},
+      {"166.67 -> 166,67", 166.67, true, "166,67"},
+      {"13.5 -> 13.5", 13.5, false, "13.5"},
+      {"-13.5 -> -13,5", -13.5, true, "-13,5"},
+      {"0 -> 0", 0.0, true, "0"},
+      {"-0 -> 0", -0.0, false, "0"},
+      {"1234.5 -> 1234,5 (no grouping)", 1234.5, true, "1234,5"},
+      {"0.30000000000000004 -> 0.3", 0.1 + 0.2, false, "0.3"},
+      {"1/3 -> 0.333333333333333", 1.0 / 3, false, "0.333333333333333"},
+      {"2/3 -> 0.666666666666667", 2.0 / 3, false, "0.666666666666667"},
+      {"0.0001 -> 0.0001", 0.0001, false, "0.0001"},
+      {"0.00009999999999999999 rounds to 0.0001", 0.00009999999999999999, false, "0.0001"},
+      {"0.00012345 -> 0,00012345", 0.00012345, true, "0,00012345"},
+      {"999999999999999 -> 999999999999999", 999999999999999.0, false, "999999999999999"},
+      {"2^49 + 0.75 -> 562949953421313", 0x1.0000000000006p+49, false, "562949953421313"},
+  });
+}
+
+TEST(NumberToText, ExponentFormOutsideTheFixedRange) {
+  ExpectWritings({
+      {"1e-5 -> 1E-5", 1e-5, false, "1E-5"},
+      {"-1e-5 -> -1E-5", -1e-5, false, "-1E-5"},
+      {"0.00009999 -> 9,999E-5", 0.00009999, true, "9,999E-5"},
+      {"1.5e20 -> 1.5E20", 1.5e20, false, "1.5E20"},
+      {"1e15 -> 1E15", 1e15, false, "1E15"},
+      {"999999999999999.625 rounds to 1E15", 0x1.c6bf52633fffdp+49, false, "1E15"},
+      {"123456789012345678 -> 1.23456789012346E17", 123456789012345678.0, false,
+       "1.23456789012346E17"},
+      {"largest double -> 1,79769313486232E308", 0x1.fffffffffffffp+1023, true,
+       "1,79769313486232E308"},
+      {"smallest subnormal -> 4.94065645841247E-324", 0x0.0000000000001p-1022, false,
+       "4.94065645841247E-324"},
+  });
+}
+
+TEST(NumberToText, NonFiniteValues) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  ExpectWritings({
+      {"inf -> INF", kInf, false, "INF"},
+      {"-inf -> -INF", -kInf, true, "-INF"},
+      {"nan -> NAN", std::numeric_limits<double>::quiet_NaN(), false, "NAN"},
+  });
+}
+
+TEST(ProbeDecimalComma, TrueOnlyForACommaSystemMark) {
+  struct Row {
+    const char* name;
+    const char* mark;
+    bool probe;
+    char used;
+  };
+  const Row rows[] = {
+      {"',' -> comma", ",", true, ','},
+      {"'.' -> no comma", ".", false, '.'},
+      {"U+066B -> no comma, '.' used", "\u066B", false, '.'},
+      {"empty -> no comma, '.' used", "", false, '.'},
+  };
+  for (const Row& row : rows) {
+    numtext::SetSystemDecimalMark(row.mark);
+    EXPECT_EQ(numtext::ProbeDecimalComma(), row.probe) << row.name;
+    EXPECT_EQ(numtext::SystemDecimalMark(), row.used) << row.name;
+  }
+  numtext::SetSystemDecimalMark(".");
+}
+
+}  // namespace

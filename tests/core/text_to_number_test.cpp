@@ -1,0 +1,184 @@
+#include "numtext/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "numtext/decimal_comma.h"
+#include "numtext/error.h"
+#include "outcome.h"
+
+namespace {
+
+using checks::Conversion;
+using checks::Is;
+using checks::kOverflow;
+using checks::Outcome;
+
+struct Reading {
+  std::string name;
+  std::string text;
+  bool comma;
+  char systemMark;
+  Outcome expected;
+  int warnings = 0;
+};
+
+void ExpectReading(const Reading& row) {
+  numtext::SetSystemDecimalMark(std::string(1, row.systemMark));
+  int warnings = 0;
+  std::string shown;
+  numtext::SetSeparatorWarning([&](std::string_view message) {
+    ++warnings;
+    shown = message;
+  });
+  const Outcome actual = checks::Capture([&] { return numtext::TextToNumber(row.text, row.comma); });
+  numtext::SetSeparatorWarning(nullptr);
+  numtext::SetSystemDecimalMark(".");
+
+  const std::string input = row.name + ": text '" + row.text.substr(0, 60) + "', comma " +
+                            (row.comma ? "on" : "off") + ", system mark '" + row.systemMark + "'";
+  EXPECT_EQ(actual, row.expected) << input;
+  EXPECT_EQ(warnings, row.warnings) << input;
+  if (warnings > 0) EXPECT_EQ(shown, numtext::kTooManySeparators) << input;
+}
+
+void ExpectReadings(const std::vector<Reading>& rows) {
+  for (const Reading& row : rows) ExpectReading(row);
+}
+
+TEST(TextToNumber, ReadsEitherSeparatorAsTheSystemMark) {
+  ExpectReadings({
+      {"1.5 -> 1.5", "1.5", false, '.', Is(0x1.8p+0)},
+      {"1,5 -> 1.5", "1,5", false, '.', Is(0x1.8p+0)},
+      {"1.5 -> 1.5", "1.5", true, ',', Is(0x1.8p+0)},
+      {"1,5 -> 1.5", "1,5", true, ',', Is(0x1.8p+0)},
+      {"-166,67 -> -166.67", "-166,67", false, '.', Is(-0x1.4d570a3d70a3dp+7)},
+      {"1.5 with the system now on '.' -> error", "1.5", true, '.',
+       Conversion("'1,5' ist kein gültiger Gleitkommawert")},
+      {"1,5 with the system now on ',' -> error", "1,5", false, ',',
+       Conversion("'1.5' ist kein gültiger Gleitkommawert")},
+      {"12 without a mark -> 12 whatever the system", "12", true, '.', Is(0x1.8p+3)},
+      {"1\u066B5 (foreign mark) -> error", "1\u066B5", false, '.',
+       Conversion("'1\u066B5' ist kein gültiger Gleitkommawert")},
+  });
+}
+
+TEST(TextToNumber, TwoOrMoreSeparatorsWarnAndGiveZero) {
+  ExpectReadings({
+      {"1.000,5 -> warning, 0", "1.000,5", false, '.', Is(0.0), 1},
+      {"1,2,3 -> warning, 0", "1,2,3", true, ',', Is(0.0), 1},
+      {"1..5 -> warning, 0", "1..5", false, '.', Is(0.0), 1},
+      {"x,y,z -> warning, 0 (not read at all)", "x,y,z", false, '.', Is(0.0), 1},
+      {"-1,5. -> warning, 0", "-1,5.", true, ',', Is(0.0), 1},
+  });
+}
+
+TEST(TextToNumber, TwoSeparatorsWithoutAWarningHookStillGiveZero) {
+  numtext::SetSeparatorWarning(nullptr);
+  EXPECT_EQ(checks::Capture([] { return numtext::TextToNumber("1.2.3", false); }), Is(0.0));
+}
+
+TEST(TextToNumber, AcceptsOnlyTheNumberGrammar) {
+  const auto bad = [](std::string text) {
+    return Reading{text + " -> error", text, false, '.',
+                   Conversion("'" + text + "' ist kein gültiger Gleitkommawert")};
+  };
+  ExpectReadings({
+      {"  12   -> 12", "  12  ", false, '.', Is(0x1.8p+3)},
+      {"1e3 -> 1000", "1e3", false, '.', Is(0x1.f4p+9)},
+      {"+1.5E-1 -> 0.15", "+1.5E-1", false, '.', Is(0x1.3333333333333p-3)},
+      {"-,5 -> -0.5", "-,5", false, '.', Is(-0x1p-1)},
+      {"5. -> 5", "5.", false, '.', Is(0x1.4p+2)},
+      {"007 -> 7", "007", false, '.', Is(0x1.cp+2)},
+      {"-0 -> -0", "-0", false, '.', Is(-0.0)},
+      {"0,1 -> 0.1", "0,1", true, ',', Is(0x1.999999999999ap-4)},
+      {"empty -> error", "", false, '.', Conversion("'' ist kein gültiger Gleitkommawert")},
+      {", -> error", ",", true, ',', Conversion("',' ist kein gültiger Gleitkommawert")},
+      bad("   "),
+      bad("abc"),
+      bad("1.5x"),
+      bad("1 2"),
+      bad("- 1"),
+      bad("+-1"),
+      bad("\t1"),
+      bad("1e"),
+      bad("1e+"),
+      bad("e5"),
+      bad(".e5"),
+      bad("1e5.5"),
+      bad("0x10"),
+      bad("inf"),
+      bad("nan"),
+      bad("\uFF11"),
+  });
+}
+
+TEST(TextToNumber, RangeLimits) {
+  ExpectReadings({
+      {"1e400 -> overflow", "1e400", false, '.', kOverflow},
+      {"-1e400 -> overflow", "-1e400", false, '.', kOverflow},
+      {"1e4932 (extended) -> overflow", "1e4932", false, '.', kOverflow},
+      {"1.2e4932 (beyond extended) -> error", "1.2e4932", false, '.',
+       Conversion("'1.2e4932' ist kein gültiger Gleitkommawert")},
+      {"1e5000 -> error", "1e5000", false, '.',
+       Conversion("'1e5000' ist kein gültiger Gleitkommawert")},
+      {"1.7976931348623158e308 -> largest double", "1.7976931348623158e308", false, '.',
+       Is(0x1.fffffffffffffp+1023)},
+      {"1.7976931348623159e308 (past the midpoint) -> overflow", "1.7976931348623159e308", false,
+       '.', kOverflow},
+      {"4.9406564584124654e-324 -> smallest subnormal", "4.9406564584124654e-324", false, '.',
+       Is(0x0.0000000000001p-1022)},
+      {"1e-400 -> 0", "1e-400", false, '.', Is(0.0)},
+      {"-1e-400 -> -0", "-1e-400", false, '.', Is(-0.0)},
+      {"1e-4951 -> 0", "1e-4951", false, '.', Is(0.0)},
+      {"-1e-5000 -> -0", "-1e-5000", false, '.', Is(-0.0)},
+  });
+}
+
+TEST(TextToNumber, RoundsToExtendedFirstThenToDouble) {
+  // 1 + 2^-53 + 2^-66: nearest double is 1 + 2^-52, but extended drops the 2^-66
+  // and the tie then goes to even.
+  ExpectReading({"1 + 2^-53 + 2^-66 -> 1",
+                 "1.000000000000000111035854989671722847788259969092905521392822265625", false,
+                 '.', Is(0x1p+0)});
+}
+
+TEST(TextToNumber, LongDigitStringsAndExponents) {
+  const std::string zeros(5000, '0');
+  const std::string nines(10000, '9');
+  ExpectReadings({
+      {"0.(5000 zeros)1e5001 -> 1", "0." + zeros + "1e5001", false, '.', Is(0x1p+0)},
+      {"1(5000 zeros)e-5000 -> 1", "1" + zeros + "e-5000", false, '.', Is(0x1p+0)},
+      {"10000 nines -> error", nines, false, '.',
+       Conversion("'" + nines + "' ist kein gültiger Gleitkommawert")},
+      {"1e(5000 zeros)3 -> 1000", "1e" + zeros + "3", false, '.', Is(0x1.f4p+9)},
+      {"1e99999999999999999999 -> error", "1e99999999999999999999", false, '.',
+       Conversion("'1e99999999999999999999' ist kein gültiger Gleitkommawert")},
+      {"-1e-99999999999999999999 -> -0", "-1e-99999999999999999999", false, '.', Is(-0.0)},
+      {"0e99999999999999999999 -> 0", "0e99999999999999999999", false, '.', Is(0.0)},
+  });
+}
+
+TEST(ReportText, AddsAFullStopAfterALetterOnly) {
+  struct Row {
+    std::string message;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {numtext::ConversionError("").what(), "'' ist kein gültiger Gleitkommawert."},
+      {numtext::Overflow().what(), "Gleitkommaüberlauf."},
+      {"Wert zu groß", "Wert zu groß."},
+      {"Schluss mit ü", "Schluss mit ü."},
+      {"    Zuviele Trennzeichen!", "    Zuviele Trennzeichen!"},
+      {"Ende.", "Ende."},
+      {"'1'", "'1'"},
+      {"", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(numtext::ReportText(row.message), row.expected) << "message '" << row.message << "'";
+  }
+}
+
+}  // namespace

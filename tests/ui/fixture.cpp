@@ -1,0 +1,74 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "numtext/decimal_comma.h"
+
+namespace uitest {
+
+BoxAnswerer::BoxAnswerer() {
+  QObject::connect(&poll_, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll_.start(5);
+}
+
+void Program::start(const char* decimalMark) {
+  numtext::DecimalComma = false;
+  numtext::SetSystemDecimalMark(decimalMark);
+  main = std::make_unique<ui::TFRMquirvantor>();
+  about = std::make_unique<ui::TFRMabout>(main.get());
+  teiler = std::make_unique<ui::TFRMteiler>(main.get());
+  main->attachDialogs(about.get(), teiler.get());
+  main->setExitAction([this] { ++exits; });
+  answerer = std::make_unique<BoxAnswerer>();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  QApplication::processEvents();  // the start-up step runs from the event loop
+}
+
+void Program::TearDown() {
+  teiler.reset();
+  about.reset();
+  main.reset();
+  answerer.reset();
+  numtext::SetSystemDecimalMark(".");
+  numtext::DecimalComma = false;
+}
+
+void Program::type(const char* field, const QString& value) {
+  QWidget* widget = find(field);
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  if (auto* box = qobject_cast<QComboBox*>(widget)) line = box->lineEdit();
+  ASSERT_NE(line, nullptr) << field;
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(line, Qt::Key_Delete);
+  QTest::keyClicks(line, value);
+}
+
+void Program::click(const char* button) {
+  QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+}
+
+QString Program::text(const char* field) const {
+  QWidget* widget = find(field);
+  if (auto* box = qobject_cast<QComboBox*>(widget)) return box->currentText();
+  return qobject_cast<QLineEdit*>(widget)->text();
+}
+
+}  // namespace uitest
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

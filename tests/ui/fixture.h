@@ -1,0 +1,70 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "ui/about.h"
+#include "ui/combo.h"
+#include "ui/edit.h"
+#include "ui/main.h"
+#include "ui/teiler.h"
+
+QT_BEGIN_NAMESPACE
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace uitest {
+
+// A message box as the user saw it.
+struct Box {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon;
+};
+
+// Answers every message box with OK as soon as it is up, and keeps what it showed.
+class BoxAnswerer {
+ public:
+  BoxAnswerer();
+  std::vector<Box> boxes;
+
+ private:
+  QTimer poll_;
+};
+
+// The program's three windows, started as at program start with the given
+// system decimal mark; the exit sequence only counts.
+class Program : public ::testing::Test {
+ protected:
+  void start(const char* decimalMark = ".");
+  void TearDown() override;
+
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    T* widget = main->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) widget = teiler->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) ADD_FAILURE() << "no control " << name;
+    return widget;
+  }
+  ui::Edit* edit(const char* name) const { return find<ui::Edit>(name); }
+  ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
+
+  // Types into a field as the user does: click into it, select all, type.
+  void type(const char* field, const QString& text);
+  void click(const char* button);
+  QString text(const char* field) const;
+
+  std::unique_ptr<ui::TFRMquirvantor> main;
+  std::unique_ptr<ui::TFRMabout> about;
+  std::unique_ptr<ui::TFRMteiler> teiler;
+  std::unique_ptr<BoxAnswerer> answerer;
+  int exits = 0;
+};
+
+}  // namespace uitest

@@ -1,0 +1,110 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QAbstractItemView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ui/combo.h"
+#include "ui/edit.h"
+
+namespace {
+
+TEST(EditField, ProgramTextIsNeverCutAndTheLimitStays) {
+  ui::Edit field;
+  field.setTypingLimit(4);
+  field.setProgramText(QStringLiteral("10000"));
+  EXPECT_EQ(field.text(), QStringLiteral("10000"));
+  EXPECT_EQ(field.typingLimit(), 4);
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_End);
+  QTest::keyClicks(&field, QStringLiteral("5"));
+  EXPECT_EQ(field.text(), QStringLiteral("10000"));
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QTest::keyClicks(&field, QStringLiteral("5"));
+  EXPECT_EQ(field.text(), QStringLiteral("1000"));  // at the limit: still no typing
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QTest::keyClicks(&field, QStringLiteral("789"));
+  EXPECT_EQ(field.text(), QStringLiteral("1078"));
+}
+
+TEST(EditField, WithoutLimitTheUserTypesOn) {
+  ui::Edit field;
+  field.setTypingLimit(3);
+  field.setTypingLimit(ui::Edit::kNoLimit);
+  QTest::keyClicks(&field, QStringLiteral("12345678"));
+  EXPECT_EQ(field.text(), QStringLiteral("12345678"));
+}
+
+TEST(EditField, ClickNeedsPressAndReleaseInside) {
+  ui::Edit field;
+  field.resize(60, 21);
+  field.show();
+  QSignalSpy clicks(&field, &ui::Edit::clicked);
+  QTest::mouseClick(&field, Qt::LeftButton);
+  QTest::mouseClick(&field, Qt::LeftButton);
+  QTest::mouseClick(&field, Qt::RightButton);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(EditField, LeavingForAnotherControlIsAnExitButAPopupOrWindowChangeIsNot) {
+  QWidget window;
+  auto* first = new ui::Edit(&window);
+  auto* second = new ui::Edit(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  first->setFocus();
+  QSignalSpy exits(first, &ui::Edit::exited);
+  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(first, &popup);
+  QFocusEvent otherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(first, &otherWindow);
+  EXPECT_EQ(exits.count(), 0);
+  QTest::keyClick(first, Qt::Key_Tab);
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_EQ(exits.count(), 1);
+}
+
+TEST(DropDownList, TypingSelectsTheMatchingItemIgnoringCaseAndAddsNothing) {
+  ui::ComboBox list;
+  list.addItems({QStringLiteral("SDR"), QStringLiteral("DDR"), QStringLiteral("QDR")});
+  list.setSelectedIndex(1);
+  const std::pair<const char*, int> rows[] = {{"qdr", 2}, {"XYZ", -1}, {"Sdr", 0}, {"", -1}};
+  for (const auto& [typed, selected] : rows) {
+    list.lineEdit()->selectAll();
+    QTest::keyClick(list.lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(list.lineEdit(), QString::fromLatin1(typed));
+    QTest::keyClick(list.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(list.selectedIndex(), selected) << typed;
+    EXPECT_EQ(list.currentText(), QString::fromLatin1(typed));
+  }
+  EXPECT_EQ(list.count(), 3);
+}
+
+TEST(DropDownList, ClosingTheListSignalsEveryTimeAfterThePick) {
+  ui::ComboBox list;
+  list.addItems({QStringLiteral("a"), QStringLiteral("b")});
+  list.show();
+  int seen = -2;
+  int closeUps = 0;
+  QObject::connect(&list, &ui::ComboBox::closedUp, [&] {
+    ++closeUps;
+    seen = list.selectedIndex();
+  });
+  list.hidePopup();  // nothing was open
+  QApplication::processEvents();
+  EXPECT_EQ(closeUps, 0);
+  list.showPopup();
+  QTest::keyClick(list.view(), Qt::Key_Down);
+  QTest::keyClick(list.view(), Qt::Key_Return);
+  QTRY_COMPARE(closeUps, 1);
+  EXPECT_EQ(seen, list.currentIndex());
+  EXPECT_GE(seen, 0);
+  list.showPopup();
+  QTest::keyClick(list.view(), Qt::Key_Escape);  // closed without a pick
+  QTRY_COMPARE(closeUps, 2);
+  EXPECT_EQ(seen, list.currentIndex());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Renders the program's windows to PNG files without a display:
+//   quirvantor_screenshot OUTDIR
+// writes main-en.png, main-de.png and the dialogs in both languages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "numtext/decimal_comma.h"
+#include "ui/about.h"
+#include "ui/main.h"
+#include "ui/teiler.h"
+
+namespace {
+
+bool Save(QWidget* window, const QString& path) {
+  if (!window->grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
+  numtext::SetSystemDecimalMark(mark);
+  ui::TFRMquirvantor mainWindow;
+  ui::TFRMabout about(&mainWindow);
+  ui::TFRMteiler teiler(&mainWindow);
+  mainWindow.attachDialogs(&about, &teiler);
+  mainWindow.setExitAction([] {});
+  mainWindow.show();
+  mainWindow.FormActivate();
+  bool ok = Save(&mainWindow, out.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+  teiler.show();
+  ok = Save(&teiler, out.filePath(QStringLiteral("teiler-%1.png").arg(suffix))) && ok;
+  teiler.findChild<QCheckBox*>(QStringLiteral("CBOXteiler"))->click();
+  ok = Save(&teiler, out.filePath(QStringLiteral("teiler-agp-%1.png").arg(suffix))) && ok;
+  teiler.hide();
+  about.show();
+  ok = Save(&about, out.filePath(QStringLiteral("about-%1.png").arg(suffix))) && ok;
+  about.hide();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  if (!out.exists() && !QDir().mkpath(out.path())) return 1;
+  const bool ok = ShootLanguage(out, ".", QStringLiteral("en")) &&
+                  ShootLanguage(out, ",", QStringLiteral("de"));
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QComboBox>
+
+namespace ui {
+
+class Edit;
+
+// An editable drop-down list whose selection follows the user: picking an item
+// selects it, typing selects the item with that text (ignoring case) or none.
+// Nothing typed is ever added to the list, and closedUp fires every time the
+// drop-down closes, after the pick has taken effect.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  static constexpr int kNone = -1;
+
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  int selectedIndex() const { return selected_; }
+  void setSelectedIndex(int index);
+
+  void setTypingLimit(int limit);
+  void setProgramText(const QString& text);
+
+  void hidePopup() override;
+
+ signals:
+  void closedUp();
+
+ private:
+  void followEdit(const QString& text);
+
+  Edit* edit_;
+  int selected_ = kNone;
+};
+
+}  // namespace ui

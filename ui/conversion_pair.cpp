@@ -1,0 +1,39 @@
+#include "ui/conversion_pair.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <utility>
+
+#include "ui/edit.h"
+#include "ui/numbers.h"
+
+namespace ui {
+
+namespace {
+// What the program itself writes for a value below the range.
+const QString kBelowRange = QStringLiteral("-");
+}  // namespace
+
+ConversionPair::ConversionPair(Edit* a, Edit* b, Convert aToB, Convert bToA)
+    : a_(a), b_(b), aToB_(std::move(aToB)), bToA_(std::move(bToA)) {}
+
+Edit* ConversionPair::partner(Edit* field) const { return field == a_ ? b_ : a_; }
+
+void ConversionPair::Click(Edit* field) {
+  Edit* output = partner(field);
+  field->setColours(QGuiApplication::palette().color(QPalette::Active, QPalette::Base), Qt::black);
+  output->setTypingLimit(Edit::kNoLimit);
+  output->setColours(Qt::black, QColor(128, 128, 128));
+  field->clear();
+  output->clear();
+}
+
+void ConversionPair::Exit(Edit* field) {
+  const QString text = field->text();
+  // The program's own "-" is no typing error.
+  if (text.isEmpty() || text == kBelowRange) return;
+  const Convert& convert = field == a_ ? aToB_ : bToA_;
+  partner(field)->setProgramText(convert(Number(text)));
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+class Edit;
+
+// Two fields of which the user types into one, the input, and the program
+// writes the converted value into the other, the output. The roles live only
+// in the fields' look.
+class ConversionPair {
+ public:
+  using Convert = std::function<QString(double)>;
+
+  ConversionPair(Edit* a, Edit* b, Convert aToB, Convert bToA);
+
+  // A click into a field makes it the input and empties both.
+  void Click(Edit* field);
+  // Leaving a field converts its text into the partner.
+  void Exit(Edit* field);
+
+ private:
+  Edit* partner(Edit* field) const;
+
+  Edit* a_;
+  Edit* b_;
+  Convert aToB_;
+  Convert bToA_;
+};
+
+}  // namespace ui

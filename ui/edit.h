@@ -1,0 +1,45 @@
+#pragma once
+#include <QLineEdit>
+
+namespace ui {
+
+// A single-line edit field as the calculator needs it: the typing limit limits
+// only what the user types or pastes, never a text the program writes; a click
+// (press and release inside the field) and leaving the field for another
+// control of the same window are signals of their own.
+class Edit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  static constexpr int kNoLimit = 0;
+
+  explicit Edit(QWidget* parent = nullptr);
+
+  void setTypingLimit(int limit);
+  int typingLimit() const { return limit_; }
+
+  // Writes the whole text; the typing limit stays as it is.
+  void setProgramText(const QString& text);
+
+  void setColours(const QColor& background, const QColor& text);
+
+ signals:
+  void clicked();
+  void exited();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void fitMaxLength(int length);
+
+  int limit_ = kNoLimit;
+  bool pressed_ = false;
+};
+
+// A field that only shows results: black, bold, disabled, skipped by Tab.
+void MakeDisplayField(Edit* field);
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "ui/guard.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <stdexcept>
+
+#include "numtext/error.h"
+
+namespace ui {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ShowBox(QWidget* window, QMessageBox::Icon icon, const QString& text) {
+  QPointer<QWidget> owner = window ? window->window() : nullptr;
+  QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, owner);
+  box.setObjectName(QStringLiteral("messageBox"));
+  box.exec();
+  // Without a window manager Qt leaves the window inactive after a modal box.
+  if (owner) owner->activateWindow();
+}
+
+}  // namespace
+
+QString ApplicationTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0);
+}
+
+void ShowErrorReport(QWidget* window, std::string_view message) {
+  ShowBox(window, QMessageBox::Critical, FromUtf8(numtext::ReportText(message)));
+}
+
+void ShowPlainMessage(QWidget* window, std::string_view message) {
+  ShowBox(window, QMessageBox::NoIcon, FromUtf8(message));
+}
+
+void ReportException(QWidget* window, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    ShowErrorReport(window, e.what());
+  } catch (...) {
+    ShowErrorReport(window, "Unbekannter Fehler");
+  }
+}
+
+}  // namespace ui

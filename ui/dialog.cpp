@@ -24,7 +24,8 @@ FadingDialog::FadingDialog(QWidget* mainWindow, QSize clientSize)
 }
 
 QSize FadingDialog::frameExtent() const {
-  return mapped_ ? FrameExtent(this) : FrameExtent(mainWindow_);
+  // Qt knows a window's frame only once the window has been mapped.
+  return testAttribute(Qt::WA_Mapped) ? FrameExtent(this) : FrameExtent(mainWindow_);
 }
 
 QSize FadingDialog::outerSize() const { return size() + frameExtent(); }
@@ -49,7 +50,6 @@ void FadingDialog::arm() {
 void FadingDialog::FormActivate() {
   if (!fadePending_) return;
   fadePending_ = false;
-  mapped_ = true;
   // Some window managers move a dialog as they map it.
   placeCentred();
   FadeIn(this);

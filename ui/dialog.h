@@ -38,7 +38,6 @@ class FadingDialog : public QDialog {
 
   QWidget* mainWindow_;
   bool fadePending_ = false;
-  bool mapped_ = false;
 };
 
 }  // namespace ui

@@ -41,7 +41,9 @@ void ExpectReading(const Reading& row) {
                             (row.comma ? "on" : "off") + ", system mark '" + row.systemMark + "'";
   EXPECT_EQ(actual, row.expected) << input;
   EXPECT_EQ(warnings, row.warnings) << input;
-  if (warnings > 0) EXPECT_EQ(shown, numtext::kTooManySeparators) << input;
+  if (warnings > 0) {
+    EXPECT_EQ(shown, numtext::kTooManySeparators) << input;
+  }
 }
 
 void ExpectReadings(const std::vector<Reading>& rows) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -8,16 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "print.h"
 #include "ui/about.h"
 #include "ui/combo.h"
 #include "ui/edit.h"
 #include "ui/main.h"
 #include "ui/teiler.h"
-
-QT_BEGIN_NAMESPACE
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace uitest {
 

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "print.h"
+
 #include "ui/combo.h"
 #include "ui/edit.h"
 

@@ -1,0 +1,215 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "fixture.h"
+#include "numtext/rounding.h"
+
+namespace uitest {
+namespace {
+
+class Dialogs : public Program {
+ protected:
+  // Runs body once the dialog is up and faded in, while its modal showing
+  // waits; fails instead of hanging if the dialog never shows or never closes.
+  void whileShown(QDialog* dialog, const std::function<void()>& body) {
+    auto ran = std::make_shared<bool>(false);
+    auto* poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, dialog, [=] {
+      if (*ran || !dialog->isVisible() || dialog->windowOpacity() < 1.0) return;
+      *ran = true;
+      poll->stop();
+      body();
+    });
+    poll->start(5);
+    QTimer::singleShot(5000, dialog, [dialog] {
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "dialog still open";
+        dialog->accept();
+      }
+    });
+  }
+
+  QPushButton* closeButton() const {
+    return teiler->findChild<QPushButton*>(QStringLiteral("BTNteiler"));
+  }
+
+  static int Centred(int start, int mainLength, int dialogLength) {
+    return static_cast<int>(numtext::Round(start + (mainLength - dialogLength) / 2.0L));
+  }
+};
+
+TEST_F(Dialogs, DividerDialogOpensCentredFadedInAndClosesFadedOut) {
+  start(".");
+  const QRect mainFrame = main->frameGeometry();
+  const QSize frame = mainFrame.size() - main->size();
+  teiler->arm();
+  EXPECT_EQ(teiler->windowOpacity(), 0.0);
+  const QSize outer = teiler->size() + frame;
+  const QPoint expected(Centred(mainFrame.left(), mainFrame.width(), outer.width()),
+                        Centred(mainFrame.top(), mainFrame.height(), outer.height()));
+  EXPECT_EQ(teiler->pos(), expected);
+  if (frame == QSize(4, 4)) {
+    EXPECT_EQ(expected, QPoint(296, 246));  // both ties go to even
+  }
+
+  QPoint shownAt;
+  bool modal = false;
+  whileShown(teiler.get(), [&] {
+    shownAt = teiler->frameGeometry().topLeft();
+    modal = QApplication::activeModalWidget() == teiler.get();
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+  });
+  click("BTNteiler");  // the main window's button
+  EXPECT_EQ(shownAt, expected);
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(teiler->isVisible());
+  EXPECT_EQ(teiler->windowOpacity(), 0.0);
+}
+
+TEST_F(Dialogs, AboutDialogOpensCentredWithItsTexts) {
+  for (const char* mark : {".", ","}) {
+    SCOPED_TRACE(mark);
+    start(mark);
+    const QRect mainFrame = main->frameGeometry();
+    QRect shown;
+    whileShown(about.get(), [&] {
+      shown = about->frameGeometry();
+      QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("BTNabout")), Qt::LeftButton);
+    });
+    click("BTNabout");
+    EXPECT_EQ(shown.left(), Centred(mainFrame.left(), mainFrame.width(), shown.width()));
+    EXPECT_EQ(shown.top(), Centred(mainFrame.top(), mainFrame.height(), shown.height()));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
+    const bool german = *mark == ',';
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("LBLautor"))->text(),
+              german ? QStringLiteral("Autor:") : QStringLiteral("Author:"));
+    EXPECT_EQ(about->findChild<QPushButton*>(QStringLiteral("BTNabout"))->text(),
+              german ? QStringLiteral("Schließen") : QStringLiteral("Close"));
+    EXPECT_FALSE(about->isVisible());
+    TearDown();
+  }
+}
+
+struct ExpandRow {
+  const char* mark;
+  const char* expandedCaption;
+  const char* collapsedCaption;
+};
+
+TEST_F(Dialogs, SeparateAgpDividersGrowTheDialog) {
+  const ExpandRow rows[] = {{".", "PCI", "AGP / PCI"},
+                            {",", "Teiler für PCI", "Teiler für AGP u. PCI"}};
+  for (const ExpandRow& row : rows) {
+    SCOPED_TRACE(row.mark);
+    start(row.mark);
+    auto* agp = find<QGroupBox>("GBOXagp");
+    auto* pci = find<QGroupBox>("GBOXpci");
+    auto* close = closeButton();
+    whileShown(teiler.get(), [&] {
+      QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+      EXPECT_EQ(teiler->frameGeometry().height(), 344);
+      EXPECT_EQ(close->y(), 288);
+      EXPECT_TRUE(agp->isVisible());
+      EXPECT_TRUE(agp->isEnabled());
+      EXPECT_EQ(pci->title(), QString::fromUtf8(row.expandedCaption));
+      find("CBOXteiler")->setFocus();
+      QTest::keyClick(find("CBOXteiler"), Qt::Key_Space);
+      EXPECT_EQ(teiler->frameGeometry().height(), 219);
+      EXPECT_EQ(close->y(), 160);
+      EXPECT_FALSE(agp->isVisible());
+      EXPECT_FALSE(agp->isEnabled());
+      EXPECT_EQ(pci->title(), QString::fromUtf8(row.collapsedCaption));
+      QTest::mouseClick(close, Qt::LeftButton);
+    });
+    click("BTNteiler");
+    TearDown();
+  }
+}
+
+TEST_F(Dialogs, SettingsMadeInTheDialogDecideTheNextCalculation) {
+  start(".");
+  type("EDITmulti", QStringLiteral("10"));
+  type("COBfsb", QStringLiteral("166.66"));
+  click("BTNrechnen");
+  ASSERT_EQ(text("EDITpci"), QStringLiteral("41.66"));
+  whileShown(teiler.get(), [&] {
+    QTest::mouseClick(find("CBOXpci1"), Qt::LeftButton);
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+  });
+  click("BTNteiler");
+  EXPECT_EQ(text("EDITpci"), QStringLiteral("41.66"));  // closing recalculates nothing
+  click("BTNrechnen");
+  EXPECT_EQ(text("EDITpci"), QStringLiteral("33.33"));
+  EXPECT_EQ(text("EDITagp"), QStringLiteral("66.66"));
+
+  whileShown(teiler.get(), [&] {
+    QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+    QTest::mouseClick(find("CBOXagp2"), Qt::LeftButton);
+    EXPECT_FALSE(find<QCheckBox>("CBOXpci1")->isChecked());  // kept from the last showing
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+  });
+  click("BTNteiler");
+  type("EDITmulti", QStringLiteral("11"));
+  type("COBfsb", QStringLiteral("200"));
+  click("BTNrechnen");
+  EXPECT_EQ(text("EDITcpu"), QStringLiteral("2200"));
+  EXPECT_EQ(text("EDITagp"), QStringLiteral("80"));
+  EXPECT_EQ(text("EDITpci"), QStringLiteral("33.33"));
+}
+
+TEST_F(Dialogs, AThresholdTypedInTheDialogIsCheckedByTheCalculation) {
+  start(".");
+  whileShown(teiler.get(), [&] {
+    type("EDITpci2", QStringLiteral("13x"));
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+  });
+  click("BTNteiler");
+  EXPECT_TRUE(answerer->boxes.empty());
+  type("EDITmulti", QStringLiteral("10"));
+  click("BTNrechnen");
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  EXPECT_EQ(answerer->boxes[0].text, QStringLiteral("'13x' ist kein gültiger Gleitkommawert."));
+  EXPECT_TRUE(text("EDITcpu").isEmpty());
+}
+
+TEST_F(Dialogs, OnlyTheCloseButtonOrACloseRequestEndsTheDialog) {
+  start(".");
+  bool openAfterKeys = false;
+  whileShown(teiler.get(), [&] {
+    QWidget* field = find("EDITpci2");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    openAfterKeys = teiler->isVisible();
+    teiler->close();  // as from the window system
+  });
+  click("BTNteiler");
+  EXPECT_TRUE(openAfterKeys);
+  EXPECT_FALSE(teiler->isVisible());
+  EXPECT_EQ(teiler->windowOpacity(), 0.0);
+  EXPECT_EQ(exits, 0);
+}
+
+TEST_F(Dialogs, FadeInRunsOncePerShowing) {
+  const double kHalf = 128 / 255.0;  // opacity is kept in 256 steps
+  start(".");
+  for (int showing = 0; showing < 2; ++showing) {
+    double afterActivation = -1;
+    whileShown(teiler.get(), [&] {
+      teiler->setWindowOpacity(kHalf);
+      QEvent activation(QEvent::ActivationChange);
+      QApplication::sendEvent(teiler.get(), &activation);
+      teiler->FormActivate();
+      afterActivation = teiler->windowOpacity();
+      teiler->fadeOutAndClose();
+    });
+    click("BTNteiler");
+    EXPECT_DOUBLE_EQ(afterActivation, kHalf) << "showing " << showing;
+  }
+}
+
+}  // namespace
+}  // namespace uitest

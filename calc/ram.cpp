@@ -8,7 +8,6 @@ namespace calc {
 using numtext::Extended;
 
 double MemoryClock(double ns) {
-  // The reciprocal comes first; 100000 / ns would round differently near ties.
   const Extended scaled = numtext::Divide(1, ns) * 100000;
   return numtext::StoreDouble(static_cast<Extended>(numtext::Round(scaled)) / 100);
 }

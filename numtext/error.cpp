@@ -5,31 +5,14 @@
 
 namespace numtext {
 
-ConversionError::ConversionError(std::string_view text)
-    : Error("'" + std::string(text) + "' ist kein gültiger Gleitkommawert") {}
-
-DivisionByZero::DivisionByZero() : Error("Gleitkommadivision durch Null") {}
-
-InvalidOperation::InvalidOperation() : Error("Ungültige Gleitkommaoperation") {}
-
-Overflow::Overflow() : Error("Gleitkommaüberlauf") {}
-
-Extended Divide(Extended dividend, Extended divisor) {
-  if (divisor == 0) {
-    if (dividend == 0) throw InvalidOperation();
-    throw DivisionByZero();
-  }
-  return dividend / divisor;
-}
-
-double StoreDouble(Extended value) {
-  // Rounding decides: a value a hair above DBL_MAX still stores as DBL_MAX.
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && std::isfinite(value)) throw Overflow();
-  return stored;
-}
-
 namespace {
+
+std::string ConversionMessage(std::string_view text) {
+  std::string message = "'";
+  message.append(text);
+  message.append("' ist kein gültiger Gleitkommawert");
+  return message;
+}
 
 char32_t LastCodePoint(std::string_view text) {
   std::size_t start = text.size() - 1;
@@ -51,6 +34,29 @@ bool IsLetter(char32_t c) {
 }
 
 }  // namespace
+
+ConversionError::ConversionError(std::string_view text) : Error(ConversionMessage(text)) {}
+
+DivisionByZero::DivisionByZero() : Error("Gleitkommadivision durch Null") {}
+
+InvalidOperation::InvalidOperation() : Error("Ungültige Gleitkommaoperation") {}
+
+Overflow::Overflow() : Error("Gleitkommaüberlauf") {}
+
+Extended Divide(Extended dividend, Extended divisor) {
+  if (divisor == 0) {
+    if (dividend == 0) throw InvalidOperation();
+    throw DivisionByZero();
+  }
+  return dividend / divisor;
+}
+
+double StoreDouble(Extended value) {
+  // Rounding decides: a value a hair above DBL_MAX still stores as DBL_MAX.
+  const double stored = static_cast<double>(value);
+  if (std::isinf(stored) && std::isfinite(value)) throw Overflow();
+  return stored;
+}
 
 std::string ReportText(std::string_view message) {
   std::string report(message);

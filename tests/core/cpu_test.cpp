@@ -72,6 +72,9 @@ TEST(SelectBand, RulesInOrder) {
       {"200, all off -> band 0 (rule 7)", 200, kDefaults, kAllOff, Band(0)},
       {"descending, 150 -> band 0 (rule 0)", 150, {"200", "166.67", "133.33"}, kAllOn, Band(0)},
       {"descending, 210 -> band 3 (rule 6)", 210, {"200", "166.67", "133.33"}, kAllOn, Band(3)},
+      // 0.01 - 0.01L happens to be a double, so the fsb can sit exactly on the bound.
+      {"fsb exactly T2 - 0.01, P1 off -> band 0 (the lower bound is strict)", 0x1.ecp-63,
+       {"-1", "0.01", "200"}, {false, true, true}, Band(0)},
       {"comma thresholds, 166.67 -> band 2", 166.67, {"133,33", "166,67", "200,00"}, kAllOn,
        Band(2), 0, true, ','},
   });
@@ -173,7 +176,7 @@ TEST(CpuClock, MultiplierAndClockToOnePlace) {
   }
   const std::vector<Step> clocks = {
       {"18 x 133.33 -> 2399.9", 18, 133.33, Is(0x1.2bfcccccccccdp+11)},
-      {"15 x 133.33 -> 2000 (1999.95 stored lies above the tie)", 15, 133.33, Is(0x1.f4p+10)},
+      {"15 x 133.33 -> 2000 (a hair above 1999.95)", 15, 133.33, Is(0x1.f4p+10)},
       {"13.5 x 133.33 -> 1800", 13.5, 133.33, Is(0x1.c2p+10)},
   };
   for (const Step& row : clocks) {

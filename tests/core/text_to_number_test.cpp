@@ -105,6 +105,7 @@ TEST(TextToNumber, AcceptsOnlyTheNumberGrammar) {
       bad("- 1"),
       bad("+-1"),
       bad("\t1"),
+      bad("1\t"),
       bad("1e"),
       bad("1e+"),
       bad("e5"),

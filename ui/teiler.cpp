@@ -45,6 +45,10 @@ TFRMteiler::TFRMteiler(QWidget* mainWindow) : FadingDialog(mainWindow, QSize(210
   CBOXteiler = new QCheckBox(this);
   CBOXteiler->setObjectName(QStringLiteral("CBOXteiler"));
   CBOXteiler->setGeometry(32, 136, 153, 17);
+  // The German caption is about a pixel wider than the box leaves for it.
+  QFont narrower = CBOXteiler->font();
+  narrower.setLetterSpacing(QFont::AbsoluteSpacing, -0.1);
+  CBOXteiler->setFont(narrower);
   GBOXagp->hide();
   GBOXagp->setEnabled(false);
 

@@ -2,6 +2,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "fixture.h"
@@ -191,6 +193,33 @@ TEST_F(Dialogs, OnlyTheCloseButtonOrACloseRequestEndsTheDialog) {
   EXPECT_FALSE(teiler->isVisible());
   EXPECT_EQ(teiler->windowOpacity(), 0.0);
   EXPECT_EQ(exits, 0);
+}
+
+TEST_F(Dialogs, CheckBoxTextsFitInBothLanguages) {
+  for (const char* mark : {".", ","}) {
+    SCOPED_TRACE(mark);
+    start(mark);
+    for (const QCheckBox* box : teiler->findChildren<QCheckBox*>()) {
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+      EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), room.width())
+          << box->text().toStdString();
+    }
+    TearDown();
+  }
+}
+
+TEST_F(Dialogs, TheTitleBlinksWhileADialogIsOpen) {
+  start(".");
+  bool blinked = false;
+  whileShown(about.get(), [&] {
+    blinked = QTest::qWaitFor([&] { return main->windowTitle() != QStringLiteral("Vorelix"); }, 3000);
+    about->fadeOutAndClose();
+  });
+  click("BTNabout");
+  EXPECT_TRUE(blinked);
 }
 
 TEST_F(Dialogs, FadeInRunsOncePerShowing) {

@@ -1,6 +1,7 @@
 // Renders the program's windows to PNG files without a display:
-//   quirvantor_screenshot OUTDIR
-// writes main-en.png, main-de.png and the dialogs in both languages.
+//   quirvantor_screenshot OUTDIR [SUFFIX]
+// writes main-en.png, main-de.png and the dialogs in both languages, each
+// name followed by SUFFIX (for example "@2x" under QT_SCALE_FACTOR=2).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -24,6 +25,7 @@ bool Save(QWidget* window, const QString& path) {
 }
 
 bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
+  const QString name = QStringLiteral("%1-") + suffix + QStringLiteral(".png");
   numtext::SetSystemDecimalMark(mark);
   ui::TFRMquirvantor mainWindow;
   ui::TFRMabout about(&mainWindow);
@@ -32,14 +34,14 @@ bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
   mainWindow.setExitAction([] {});
   mainWindow.show();
   mainWindow.FormActivate();
-  bool ok = Save(&mainWindow, out.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+  bool ok = Save(&mainWindow, out.filePath(name.arg(QStringLiteral("main"))));
   teiler.show();
-  ok = Save(&teiler, out.filePath(QStringLiteral("teiler-%1.png").arg(suffix))) && ok;
+  ok = Save(&teiler, out.filePath(name.arg(QStringLiteral("teiler")))) && ok;
   teiler.findChild<QCheckBox*>(QStringLiteral("CBOXteiler"))->click();
-  ok = Save(&teiler, out.filePath(QStringLiteral("teiler-agp-%1.png").arg(suffix))) && ok;
+  ok = Save(&teiler, out.filePath(name.arg(QStringLiteral("teiler-agp")))) && ok;
   teiler.hide();
   about.show();
-  ok = Save(&about, out.filePath(QStringLiteral("about-%1.png").arg(suffix))) && ok;
+  ok = Save(&about, out.filePath(name.arg(QStringLiteral("about")))) && ok;
   about.hide();
   return ok;
 }
@@ -52,7 +54,8 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   if (!out.exists() && !QDir().mkpath(out.path())) return 1;
-  const bool ok = ShootLanguage(out, ".", QStringLiteral("en")) &&
-                  ShootLanguage(out, ",", QStringLiteral("de"));
+  const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  const bool ok = ShootLanguage(out, ".", QStringLiteral("en") + suffix) &&
+                  ShootLanguage(out, ",", QStringLiteral("de") + suffix);
   return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -213,8 +214,48 @@ void TFRMquirvantor::ApplyLanguage() {
   SetLabelText(LBLpower, Tr(comma, "Power", ""));
   BTNbeenden->setText(Tr(comma, "Close", "Beenden"));
   BTNteiler->setText(Tr(comma, "Divider", "Teiler"));
+  ApplyAccessibleNames(comma);
   if (about_) about_->ApplyLanguage(comma);
   if (teiler_) teiler_->ApplyLanguage(comma);
+}
+
+// Screen readers hear a field by its group and label, and an "=" button by
+// what it calculates.
+void TFRMquirvantor::ApplyAccessibleNames(bool comma) {
+  struct Name {
+    QWidget* control;
+    const char* english;
+    const char* german;
+  };
+  const Name names[] = {
+      {EDITns, "RAM: Access time (ns)", "RAM: Zugriffszeit (ns)"},
+      {COBram, "RAM: Memory type", "RAM: Speichertyp"},
+      {BTNumrechnen, "RAM: Calculate the memory clock", "RAM: Speichertakt berechnen"},
+      {EDITnsmhz, "RAM: Memory clock (MHz)", "RAM: Speichertakt (MHz)"},
+      {EDITmhz1, "RAM: Effective clock (MHz)", "RAM: Effektiver Takt (MHz)"},
+      {EDITcfm, "CFM <--> m³/h: CFM", "CFM <--> m³/h: CFM"},
+      {EDITmmmh, "CFM <--> m³/h: m³/h", "CFM <--> m³/h: m³/h"},
+      {Button1, "CFM <--> m³/h: Convert the airflow", "CFM <--> m³/h: Luftstrom umrechnen"},
+      {EDITmhz, "Rating: CPU clock (MHz)", "Rating: tatsächlicher Takt (MHz)"},
+      {EDITrating, "Rating: P-Rating", "Rating: P-Rating"},
+      {BTNrating, "Rating: Convert clock and rating", "Rating: Takt und Rating umrechnen"},
+      {EDITmulti, "CPU: Multiplier", "CPU: Multiplikator"},
+      {COBfsb, "CPU: FSB clock (MHz)", "CPU: Bustakt (MHz)"},
+      {COBcputyp, "CPU: CPU type", "CPU: Prozessortyp"},
+      {EDITvcore, "CPU: CORE voltage (Volt)", "CPU: Corespannung (Volt)"},
+      {BTNteiler, "CPU: Divider settings", "CPU: Teiler einstellen"},
+      {BTNrechnen, "CPU: Calculate clocks and dissipation", "CPU: Takte und Abwärme berechnen"},
+      {EDITcpu, "CPU: CPU clock (MHz)", "CPU: Prozessortakt (MHz)"},
+      {EDITagp, "CPU: AGP clock (MHz)", "CPU: AGP-Takt (MHz)"},
+      {EDITpci, "CPU: PCI clock (MHz)", "CPU: PCI-Takt (MHz)"},
+      {EDITabwaerme, "CPU: Dissipation (Watt)", "CPU: Abwärme (Watt)"},
+  };
+  for (const Name& name : names) {
+    const QString text = Tr(comma, name.english, name.german);
+    name.control->setAccessibleName(text);
+    // On Linux a list is heard by its text; the name goes with its edit field.
+    if (auto* list = qobject_cast<ComboBox*>(name.control)) list->lineEdit()->setAccessibleName(text);
+  }
 }
 
 void TFRMquirvantor::RefillFsb() {

@@ -53,6 +53,7 @@ class TFRMquirvantor : public QWidget {
   void buildCpuGroup();
   void connectHandlers();
   void ApplyLanguage();
+  void ApplyAccessibleNames(bool comma);
   void RefillFsb();
 
   // Handlers; each runs behind Guarded().

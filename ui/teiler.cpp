@@ -90,6 +90,9 @@ void TFRMteiler::ApplyLanguage(bool comma) {
     if (comma) threshold.replace(u'.', u',');
     pciRows_[i].threshold->setProgramText(threshold);
     agpRows_[i].threshold->setProgramText(threshold);
+    const QString mhz = QStringLiteral(" (MHz)");
+    pciRows_[i].threshold->setAccessibleName(QStringLiteral("PCI: ") + pciRows_[i].divider->text() + mhz);
+    agpRows_[i].threshold->setAccessibleName(QStringLiteral("AGP: ") + agpRows_[i].divider->text() + mhz);
   }
   CBOXteiler->setText(Tr(comma, "seperate divider for AGP", "unabhängige Teiler für AGP"));
   BTNteiler->setText(Tr(comma, "Close", "Schließen"));

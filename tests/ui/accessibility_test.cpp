@@ -1,0 +1,53 @@
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "fixture.h"
+
+namespace uitest {
+namespace {
+
+using Accessibility = Program;
+
+QString AccessibleName(QWidget* widget) {
+  // A list's edit field takes the focus and carries the name.
+  if (auto* list = qobject_cast<QComboBox*>(widget)) widget = list->lineEdit();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Accessibility, FieldsAreNamedByGroupAndLabelInTheCurrentLanguage) {
+  const std::tuple<const char*, const char*, const char*> rows[] = {
+      {".", "EDITmulti", "CPU: Multiplier"},
+      {",", "EDITmulti", "CPU: Multiplikator"},
+      {".", "EDITabwaerme", "CPU: Dissipation (Watt)"},
+      {",", "COBfsb", "CPU: Bustakt (MHz)"},
+      {".", "BTNumrechnen", "RAM: Calculate the memory clock"},
+      {",", "EDITpci3", "PCI: Teiler 1/5 ab (MHz)"},
+  };
+  for (const auto& [mark, name, expected] : rows) {
+    SCOPED_TRACE(std::string(mark) + " " + name);
+    start(mark);
+    EXPECT_EQ(AccessibleName(find(name)), QString::fromUtf8(expected));
+    TearDown();
+  }
+}
+
+TEST_F(Accessibility, EveryFieldAndButtonHasAName) {
+  for (const char* mark : {".", ","}) {
+    SCOPED_TRACE(mark);
+    start(mark);
+    for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(teiler.get())}) {
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control)) continue;
+        const QString name = AccessibleName(control);
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+        EXPECT_NE(name, QStringLiteral("=")) << control->objectName().toStdString();
+      }
+    }
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace uitest

@@ -14,26 +14,6 @@ namespace {
 
 class Dialogs : public Program {
  protected:
-  // Runs body once the dialog is up and faded in, while its modal showing
-  // waits; fails instead of hanging if the dialog never shows or never closes.
-  void whileShown(QDialog* dialog, const std::function<void()>& body) {
-    auto ran = std::make_shared<bool>(false);
-    auto* poll = new QTimer(dialog);
-    QObject::connect(poll, &QTimer::timeout, dialog, [=] {
-      if (*ran || !dialog->isVisible() || dialog->windowOpacity() < 1.0) return;
-      *ran = true;
-      poll->stop();
-      body();
-    });
-    poll->start(5);
-    QTimer::singleShot(5000, dialog, [dialog] {
-      if (dialog->isVisible()) {
-        ADD_FAILURE() << "dialog still open";
-        dialog->accept();
-      }
-    });
-  }
-
   QPushButton* closeButton() const {
     return teiler->findChild<QPushButton*>(QStringLiteral("BTNteiler"));
   }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,27 @@ void Program::TearDown() {
   numtext::DecimalComma = false;
 }
 
+void Program::whileShown(QDialog* dialog, const std::function<void()>& body) {
+  auto ran = std::make_shared<bool>(false);
+  auto* poll = new QTimer(dialog);
+  QObject::connect(poll, &QTimer::timeout, dialog, [=] {
+    if (*ran || !dialog->isVisible() || dialog->windowOpacity() < 1.0) return;
+    *ran = true;
+    poll->deleteLater();
+    body();
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "dialog still open";
+      dialog->accept();
+    }
+  });
+  poll->start(5);
+  QTimer::singleShot(5000, dialog, [dialog, ran] {
+    if (*ran || !dialog->isVisible()) return;
+    ADD_FAILURE() << "dialog never faded in";
+    dialog->accept();
+  });
+}
+
 void Program::type(const char* field, const QString& value) {
   QWidget* widget = find(field);
   auto* line = qobject_cast<QLineEdit*>(widget);
@@ -50,7 +72,15 @@ void Program::type(const char* field, const QString& value) {
   QTest::mouseClick(line, Qt::LeftButton);
   QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(line, Qt::Key_Delete);
-  QTest::keyClicks(line, value);
+  for (const QChar c : value) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(line, c.toLatin1());
+    } else {  // what a keyboard layout or input method delivers for other letters
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QApplication::sendEvent(line, &commit);
+    }
+  }
 }
 
 void Program::click(const char* button) {

@@ -1,0 +1,78 @@
+#include "startup/xvfb.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include "startup/launch.h"
+
+namespace bench {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info{};
+  return stat(path.c_str(), &info) == 0;
+}
+
+// A display is taken when its lock file or socket is there, even if stale.
+bool DisplayTaken(int number) {
+  const std::string n = std::to_string(number);
+  return Exists("/tmp/.X" + n + "-lock") || Exists("/tmp/.X11-unix/X" + n);
+}
+
+bool Accepts(const std::string& display) {
+  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+  const bool ok = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return ok;
+}
+
+}  // namespace
+
+Xvfb::Xvfb(double timeoutSeconds) {
+  for (int number = 90; number < 190; ++number) {
+    if (DisplayTaken(number)) continue;
+    if (tryStart(number, timeoutSeconds)) return;
+  }
+  throw std::runtime_error("no Xvfb server could be started on displays :90 to :189");
+}
+
+Xvfb::~Xvfb() { stop(); }
+
+bool Xvfb::tryStart(int number, double timeoutSeconds) {
+  // Not ":" + std::to_string(): GCC 12 gives a false -Wrestrict warning for it.
+  const std::string display = std::string(":").append(std::to_string(number));
+  pid_ = Spawn({"Xvfb", display, "-noreset", "-screen", "0", "1024x768x24"}, EnvironmentWith({}),
+               true);
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  const auto deadline = Clock::now() + Seconds(timeoutSeconds);
+  while (Clock::now() < deadline) {
+    int status = 0;
+    // Another server took the display meanwhile, or Xvfb is missing.
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+        throw std::runtime_error("Xvfb cannot be run (is the xvfb package installed?)");
+      return false;
+    }
+    if (Accepts(display)) {
+      display_ = display;
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  stop();
+  throw std::runtime_error("Xvfb " + display + " accepted no connection in time");
+}
+
+void Xvfb::stop() {
+  if (pid_ > 0) Terminate(pid_, 3.0);
+  pid_ = -1;
+}
+
+}  // namespace bench

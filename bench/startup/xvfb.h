@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+namespace bench {
+
+// A virtual X server of the bench's own: no desktop, window manager or
+// compositor of the machine takes part, and every run sees the same empty
+// screen. The server ends with this object.
+class Xvfb {
+ public:
+  // Takes the first free display from :90 on; throws std::runtime_error when
+  // no server accepts connections within timeoutSeconds.
+  explicit Xvfb(double timeoutSeconds);
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+
+  const std::string& display() const { return display_; }
+
+ private:
+  bool tryStart(int number, double timeoutSeconds);
+  void stop();
+
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -90,10 +92,29 @@ Range Classify(const Decimal& d) {
   return Range::Inside;
 }
 
+// Up to 19 digits fit the 64-bit significand exactly, and so does every power
+// of ten up to 10^27: one multiplication or division then rounds correctly.
+constexpr std::size_t kExactDigits = 19;
+constexpr long long kExactPowerOfTen = 27;
+
+std::optional<Extended> ExactlyInOneStep(const Decimal& d) {
+  if (d.digits.size() > kExactDigits || d.exponent > kExactPowerOfTen ||
+      d.exponent < -kExactPowerOfTen) {
+    return std::nullopt;
+  }
+  std::uint64_t mantissa = 0;
+  for (const char c : d.digits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  Extended scale = 1;
+  for (long long i = 0; i < (d.exponent < 0 ? -d.exponent : d.exponent); ++i) scale *= 10;
+  const auto value = static_cast<Extended>(mantissa);
+  return d.exponent < 0 ? value / scale : value * scale;
+}
+
 // Correctly rounded to extended; the caller then rounds again to double.
 std::pair<Range, Extended> ToExtended(const Decimal& d) {
   const Range range = Classify(d);
   if (range != Range::Inside) return {range, 0};
+  if (const std::optional<Extended> exact = ExactlyInOneStep(d)) return {Range::Inside, *exact};
 
   std::string text = d.digits;
   text += 'e';

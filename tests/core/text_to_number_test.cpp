@@ -148,6 +148,22 @@ TEST(TextToNumber, RoundsToExtendedFirstThenToDouble) {
                  '.', Is(0x1p+0)});
 }
 
+TEST(TextToNumber, ShortAndPaddedFormsOfOneNumberReadAlike) {
+  // Up to 19 digits and a power of ten up to 10^27 are read in one step; one
+  // more zero takes the general path, which must give the same double.
+  const std::pair<std::string, std::string> rows[] = {
+      {"1234567890123456789e27", "12345678901234567890e26"},
+      {"9999999999999999999e-27", "99999999999999999990e-28"},
+      {"133.33", "133.3300000000000000000"},
+      {"0.1", "0.1000000000000000000000000000e0"},
+      {"7e-27", "70e-28"},
+  };
+  for (const auto& [fast, general] : rows) {
+    const Outcome expected = checks::Capture([&] { return numtext::TextToNumber(general, false); });
+    ExpectReading({fast + " reads as " + general, fast, false, '.', expected});
+  }
+}
+
 TEST(TextToNumber, LongDigitStringsAndExponents) {
   const std::string zeros(5000, '0');
   const std::string nines(10000, '9');

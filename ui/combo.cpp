@@ -13,8 +13,14 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), edit_(new Edit(this)) {
   setInsertPolicy(QComboBox::NoInsert);
   // Inline completion would change the text behind the user's back.
   setCompleter(nullptr);
-  connect(this, &QComboBox::activated, this, [this](int index) { selected_ = index; });
-  connect(edit_, &QLineEdit::textEdited, this, &ComboBox::followEdit);
+  // Qt keeps its current index while the text is edited; the selection here
+  // follows every pick and every change of the text instead.
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    selected_ = index;
+    finishCloseUp();
+  });
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { selected_ = index; });
+  connect(edit_, &QLineEdit::textChanged, this, &ComboBox::followEdit);
 }
 
 void ComboBox::setSelectedIndex(int index) {
@@ -33,8 +39,18 @@ void ComboBox::followEdit(const QString& text) {
 void ComboBox::hidePopup() {
   const bool wasOpen = view()->isVisible();
   QComboBox::hidePopup();
-  // Queued: after a pick Qt updates the index only once this returns.
-  if (wasOpen) QTimer::singleShot(0, this, &ComboBox::closedUp);
+  if (!wasOpen) return;
+  // A pick updates the index only after this returns, and then reports it as
+  // activated; a list closed without a pick reports nothing, so a queued call
+  // stands in for that.
+  closeUpPending_ = true;
+  QTimer::singleShot(0, this, &ComboBox::finishCloseUp);
+}
+
+void ComboBox::finishCloseUp() {
+  if (!closeUpPending_) return;
+  closeUpPending_ = false;
+  emit closedUp();
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@ namespace ui {
 class Edit;
 
 // An editable drop-down list whose selection follows the user: picking an item
-// selects it, typing selects the item with that text (ignoring case) or none.
+// selects it, a new text selects the item with that text (ignoring case) or none.
 // Nothing typed is ever added to the list, and closedUp fires every time the
 // drop-down closes, after the pick has taken effect.
 class ComboBox : public QComboBox {
@@ -30,9 +30,11 @@ class ComboBox : public QComboBox {
 
  private:
   void followEdit(const QString& text);
+  void finishCloseUp();
 
   Edit* edit_;
   int selected_ = kNone;
+  bool closeUpPending_ = false;
 };
 
 }  // namespace ui

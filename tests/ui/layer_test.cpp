@@ -82,6 +82,10 @@ TEST(DropDownList, TypingSelectsTheMatchingItemIgnoringCaseAndAddsNothing) {
     EXPECT_EQ(list.currentText(), QString::fromLatin1(typed));
   }
   EXPECT_EQ(list.count(), 3);
+  list.setCurrentIndex(2);  // as a pick by program
+  EXPECT_EQ(list.selectedIndex(), 2);
+  list.setEditText(QStringLiteral("sdr"));
+  EXPECT_EQ(list.selectedIndex(), 0);
 }
 
 TEST(DropDownList, ClosingTheListSignalsEveryTimeAfterThePick) {
@@ -100,13 +104,20 @@ TEST(DropDownList, ClosingTheListSignalsEveryTimeAfterThePick) {
   list.showPopup();
   QTest::keyClick(list.view(), Qt::Key_Down);
   QTest::keyClick(list.view(), Qt::Key_Return);
-  QTRY_COMPARE(closeUps, 1);
+  EXPECT_EQ(closeUps, 1);  // a pick is handled at once, with its new index
   EXPECT_EQ(seen, list.currentIndex());
   EXPECT_GE(seen, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(closeUps, 1);
   list.showPopup();
   QTest::keyClick(list.view(), Qt::Key_Escape);  // closed without a pick
   QTRY_COMPARE(closeUps, 2);
   EXPECT_EQ(seen, list.currentIndex());
+  list.showPopup();
+  const QRect first = list.view()->visualRect(list.model()->index(0, 0));
+  QTest::mouseClick(list.view()->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(closeUps, 3);
+  EXPECT_EQ(seen, 0);
 }
 
 }  // namespace

@@ -11,11 +11,9 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "ui/about.h"
 #include "ui/fade.h"
-#include "ui/main.h"
 #include "ui/system_locale.h"
-#include "ui/teiler.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -56,10 +54,8 @@ int main(int argc, char* argv[]) {
   ui::ReadSystemDecimalMark();
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
-  ui::TFRMquirvantor window;
-  ui::TFRMabout about(&window);
-  ui::TFRMteiler teiler(&window);
-  window.attachDialogs(&about, &teiler);
+  ui::Windows windows;
+  ui::TFRMquirvantor& window = windows.main;
   window.setExitAction([] {});
   window.show();
   if (!QTest::qWaitForWindowExposed(&window, 5000)) {

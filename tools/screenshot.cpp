@@ -9,9 +9,7 @@
 #include <cstdio>
 
 #include "numtext/decimal_comma.h"
-#include "ui/about.h"
-#include "ui/main.h"
-#include "ui/teiler.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -27,10 +25,10 @@ bool Save(QWidget* window, const QString& path) {
 bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
   const QString name = QStringLiteral("%1-") + suffix + QStringLiteral(".png");
   numtext::SetSystemDecimalMark(mark);
-  ui::TFRMquirvantor mainWindow;
-  ui::TFRMabout about(&mainWindow);
-  ui::TFRMteiler teiler(&mainWindow);
-  mainWindow.attachDialogs(&about, &teiler);
+  ui::Windows windows;
+  ui::TFRMquirvantor& mainWindow = windows.main;
+  ui::TFRMteiler& teiler = windows.teiler;
+  ui::TFRMabout& about = windows.about;
   mainWindow.setExitAction([] {});
   mainWindow.show();
   mainWindow.FormActivate();

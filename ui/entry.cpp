@@ -2,10 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/about.h"
-#include "ui/main.h"
 #include "ui/system_locale.h"
-#include "ui/teiler.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -28,10 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   ui::ReadSystemDecimalMark();
 
-  ui::TFRMquirvantor mainWindow;
-  ui::TFRMabout about(&mainWindow);
-  ui::TFRMteiler teiler(&mainWindow);
-  mainWindow.attachDialogs(&about, &teiler);
-  mainWindow.show();
+  ui::Windows windows;
+  windows.main.show();
   return app.exec();
 }

@@ -10,12 +10,9 @@ namespace bench {
 Windows::Windows() {
   numtext::DecimalComma = false;
   numtext::SetSystemDecimalMark(".");
-  main_ = std::make_unique<ui::TFRMquirvantor>();
-  about_ = std::make_unique<ui::TFRMabout>(main_.get());
-  teiler_ = std::make_unique<ui::TFRMteiler>(main_.get());
-  main_->attachDialogs(about_.get(), teiler_.get());
-  main_->setExitAction([] {});
-  main_->FormActivate();
+  windows_ = std::make_unique<ui::Windows>();
+  windows_->main.setExitAction([] {});
+  windows_->main.FormActivate();
 
   // Runs only inside a message box's own event loop: the timed loops have none.
   QObject::connect(&answerer_, &QTimer::timeout, [this] {
@@ -25,12 +22,6 @@ Windows::Windows() {
     box->done(QMessageBox::Ok);
   });
   answerer_.start(5);
-}
-
-Windows::~Windows() {
-  teiler_.reset();
-  about_.reset();
-  main_.reset();
 }
 
 }  // namespace bench

@@ -4,9 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ui/about.h"
-#include "ui/main.h"
-#include "ui/teiler.h"
+#include "ui/windows.h"
 
 namespace bench {
 
@@ -17,11 +15,10 @@ namespace bench {
 class Windows {
  public:
   Windows();
-  ~Windows();
 
   template <typename T>
   T* find(const char* name) const {
-    T* widget = main_->findChild<T*>(QString::fromLatin1(name));
+    T* widget = windows_->main.findChild<T*>(QString::fromLatin1(name));
     if (!widget) throw std::runtime_error(std::string("no control ") + name);
     return widget;
   }
@@ -29,9 +26,7 @@ class Windows {
   int boxes() const { return boxes_; }
 
  private:
-  std::unique_ptr<ui::TFRMquirvantor> main_;
-  std::unique_ptr<ui::TFRMabout> about_;
-  std::unique_ptr<ui::TFRMteiler> teiler_;
+  std::unique_ptr<ui::Windows> windows_;
   QTimer answerer_;
   int boxes_ = 0;
 };

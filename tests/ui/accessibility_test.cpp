@@ -37,7 +37,7 @@ TEST_F(Accessibility, EveryFieldAndButtonHasAName) {
   for (const char* mark : {".", ","}) {
     SCOPED_TRACE(mark);
     start(mark);
-    for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(teiler.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(main), static_cast<QWidget*>(teiler)}) {
       for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control)) continue;
         const QString name = AccessibleName(control);

@@ -39,9 +39,9 @@ TEST_F(Dialogs, DividerDialogOpensCentredFadedInAndClosesFadedOut) {
 
   QPoint shownAt;
   bool modal = false;
-  whileShown(teiler.get(), [&] {
+  whileShown(teiler, [&] {
     shownAt = teiler->frameGeometry().topLeft();
-    modal = QApplication::activeModalWidget() == teiler.get();
+    modal = QApplication::activeModalWidget() == teiler;
     QTest::mouseClick(closeButton(), Qt::LeftButton);
   });
   click("BTNteiler");  // the main window's button
@@ -57,7 +57,7 @@ TEST_F(Dialogs, AboutDialogOpensCentredWithItsTexts) {
     start(mark);
     const QRect mainFrame = main->frameGeometry();
     QRect shown;
-    whileShown(about.get(), [&] {
+    whileShown(about, [&] {
       shown = about->frameGeometry();
       QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("BTNabout")), Qt::LeftButton);
     });
@@ -90,7 +90,7 @@ TEST_F(Dialogs, SeparateAgpDividersGrowTheDialog) {
     auto* agp = find<QGroupBox>("GBOXagp");
     auto* pci = find<QGroupBox>("GBOXpci");
     auto* close = closeButton();
-    whileShown(teiler.get(), [&] {
+    whileShown(teiler, [&] {
       QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
       EXPECT_EQ(teiler->frameGeometry().height(), 344);
       EXPECT_EQ(close->y(), 288);
@@ -117,7 +117,7 @@ TEST_F(Dialogs, SettingsMadeInTheDialogDecideTheNextCalculation) {
   type("COBfsb", QStringLiteral("166.66"));
   click("BTNrechnen");
   ASSERT_EQ(text("EDITpci"), QStringLiteral("41.66"));
-  whileShown(teiler.get(), [&] {
+  whileShown(teiler, [&] {
     QTest::mouseClick(find("CBOXpci1"), Qt::LeftButton);
     QTest::mouseClick(closeButton(), Qt::LeftButton);
   });
@@ -127,7 +127,7 @@ TEST_F(Dialogs, SettingsMadeInTheDialogDecideTheNextCalculation) {
   EXPECT_EQ(text("EDITpci"), QStringLiteral("33.33"));
   EXPECT_EQ(text("EDITagp"), QStringLiteral("66.66"));
 
-  whileShown(teiler.get(), [&] {
+  whileShown(teiler, [&] {
     QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
     QTest::mouseClick(find("CBOXagp2"), Qt::LeftButton);
     EXPECT_FALSE(find<QCheckBox>("CBOXpci1")->isChecked());  // kept from the last showing
@@ -144,7 +144,7 @@ TEST_F(Dialogs, SettingsMadeInTheDialogDecideTheNextCalculation) {
 
 TEST_F(Dialogs, AThresholdTypedInTheDialogIsCheckedByTheCalculation) {
   start(".");
-  whileShown(teiler.get(), [&] {
+  whileShown(teiler, [&] {
     type("EDITpci2", QStringLiteral("13x"));
     QTest::mouseClick(closeButton(), Qt::LeftButton);
   });
@@ -160,7 +160,7 @@ TEST_F(Dialogs, AThresholdTypedInTheDialogIsCheckedByTheCalculation) {
 TEST_F(Dialogs, OnlyTheCloseButtonOrACloseRequestEndsTheDialog) {
   start(".");
   bool openAfterKeys = false;
-  whileShown(teiler.get(), [&] {
+  whileShown(teiler, [&] {
     QWidget* field = find("EDITpci2");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
@@ -194,7 +194,7 @@ TEST_F(Dialogs, CheckBoxTextsFitInBothLanguages) {
 TEST_F(Dialogs, TheTitleBlinksWhileADialogIsOpen) {
   start(".");
   bool blinked = false;
-  whileShown(about.get(), [&] {
+  whileShown(about, [&] {
     blinked = QTest::qWaitFor([&] { return main->windowTitle() != QStringLiteral("Vorelix"); }, 3000);
     about->fadeOutAndClose();
   });
@@ -207,10 +207,10 @@ TEST_F(Dialogs, FadeInRunsOncePerShowing) {
   start(".");
   for (int showing = 0; showing < 2; ++showing) {
     double afterActivation = -1;
-    whileShown(teiler.get(), [&] {
+    whileShown(teiler, [&] {
       teiler->setWindowOpacity(kHalf);
       QEvent activation(QEvent::ActivationChange);
-      QApplication::sendEvent(teiler.get(), &activation);
+      QApplication::sendEvent(teiler, &activation);
       teiler->FormActivate();
       afterActivation = teiler->windowOpacity();
       teiler->fadeOutAndClose();

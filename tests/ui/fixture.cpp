@@ -23,21 +23,22 @@ BoxAnswerer::BoxAnswerer() {
 void Program::start(const char* decimalMark) {
   numtext::DecimalComma = false;
   numtext::SetSystemDecimalMark(decimalMark);
-  main = std::make_unique<ui::TFRMquirvantor>();
-  about = std::make_unique<ui::TFRMabout>(main.get());
-  teiler = std::make_unique<ui::TFRMteiler>(main.get());
-  main->attachDialogs(about.get(), teiler.get());
+  windows = std::make_unique<ui::Windows>();
+  main = &windows->main;
+  about = &windows->about;
+  teiler = &windows->teiler;
   main->setExitAction([this] { ++exits; });
   answerer = std::make_unique<BoxAnswerer>();
   main->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   QApplication::processEvents();  // the start-up step runs from the event loop
 }
 
 void Program::TearDown() {
-  teiler.reset();
-  about.reset();
-  main.reset();
+  main = nullptr;
+  about = nullptr;
+  teiler = nullptr;
+  windows.reset();
   answerer.reset();
   numtext::SetSystemDecimalMark(".");
   numtext::DecimalComma = false;

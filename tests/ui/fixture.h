@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "print.h"
-#include "ui/about.h"
 #include "ui/combo.h"
 #include "ui/edit.h"
-#include "ui/main.h"
-#include "ui/teiler.h"
+#include "ui/windows.h"
 
 namespace uitest {
 
@@ -61,9 +59,10 @@ class Program : public ::testing::Test {
   void click(const char* button);
   QString text(const char* field) const;
 
-  std::unique_ptr<ui::TFRMquirvantor> main;
-  std::unique_ptr<ui::TFRMabout> about;
-  std::unique_ptr<ui::TFRMteiler> teiler;
+  std::unique_ptr<ui::Windows> windows;
+  ui::TFRMquirvantor* main = nullptr;
+  ui::TFRMabout* about = nullptr;
+  ui::TFRMteiler* teiler = nullptr;
   std::unique_ptr<BoxAnswerer> answerer;
   int exits = 0;
 };

@@ -67,7 +67,7 @@ TEST_F(MainWindow, StartUpRunsOnceEvenWhenActivatedAgain) {
   type("COBfsb", QStringLiteral("150"));
   main->FormActivate();
   QEvent activation(QEvent::ActivationChange);
-  QApplication::sendEvent(main.get(), &activation);
+  QApplication::sendEvent(main, &activation);
   EXPECT_EQ(text("COBfsb"), QStringLiteral("150"));
 }
 
@@ -129,7 +129,7 @@ TEST_F(MainWindow, CloseRequestRunsTheExitSequence) {
 TEST_F(MainWindow, LocaleChangeReadsTheSystemMarkAgainButKeepsTheLanguage) {
   start(",");
   QEvent change(QEvent::LocaleChange);
-  QApplication::sendEvent(main.get(), &change);
+  QApplication::sendEvent(main, &change);
   EXPECT_EQ(numtext::SystemDecimalMark(), '.');  // the tests run under the C locale
   EXPECT_TRUE(numtext::DecimalComma);
 }

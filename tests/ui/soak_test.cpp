@@ -79,9 +79,9 @@ class Soak : public Program {
   // The offscreen platform, unlike a window manager, does not hand the
   // activation back after a box, a dialog or a drop-down list has closed.
   void activate() {
-    if (QApplication::activeWindow() == main.get()) return;
+    if (QApplication::activeWindow() == main) return;
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }));
   }
 
   void typeSomething() {
@@ -135,7 +135,7 @@ class Soak : public Program {
   }
 
   void useTheDividerDialog() {
-    whileShown(teiler.get(), [this] {
+    whileShown(teiler, [this] {
       for (std::size_t i = pick(4); i > 0; --i) {
         const auto boxes = teiler->findChildren<QCheckBox*>();
         QCheckBox* box = boxes[static_cast<qsizetype>(pick(static_cast<std::size_t>(boxes.size())))];
@@ -152,7 +152,7 @@ class Soak : public Program {
   }
 
   void useTheAboutDialog() {
-    whileShown(about.get(), [this] { about->fadeOutAndClose(); });
+    whileShown(about, [this] { about->fadeOutAndClose(); });
     click("BTNabout");
   }
 

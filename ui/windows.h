@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/about.h"
+#include "ui/main.h"
+#include "ui/teiler.h"
+
+namespace ui {
+
+// The program's three windows in the order it creates them: the main window
+// first, then the About dialog and the divider dialog, both hidden, so that the
+// start-up step finds all of them.
+struct Windows {
+  Windows() { main.attachDialogs(&about, &teiler); }
+
+  TFRMquirvantor main;
+  TFRMabout about{&main};
+  TFRMteiler teiler{&main};
+};
+
+}  // namespace ui

@@ -22,8 +22,8 @@ TFRMabout::TFRMabout(QWidget* mainWindow) : FadingDialog(mainWindow, QSize(161, 
 }
 
 void TFRMabout::ApplyLanguage(bool comma) {
-  SetLabelText(LBLautor, comma ? QStringLiteral("Autor:") : QStringLiteral("Author:"));
-  BTNabout->setText(comma ? QStringLiteral("Schlie\u00dfen") : QStringLiteral("Close"));
+  SetLabelText(LBLautor, Tr(comma, "Author:", "Autor:"));
+  BTNabout->setText(Tr(comma, "Close", "Schließen"));
 }
 
 }  // namespace ui

@@ -38,6 +38,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint position, const QStr
   return label;
 }
 
+QString Tr(bool comma, const char* english, const char* german) {
+  return QString::fromUtf8(comma ? german : english);
+}
+
 void SetLabelText(QLabel* label, const QString& text) {
   label->setText(text);
   label->adjustSize();

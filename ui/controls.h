@@ -30,6 +30,9 @@ Edit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int typingLimi
 Edit* MakeDisplay(QWidget* parent, const char* name, QRect geometry);
 ComboBox* MakeCombo(QWidget* parent, const char* name, QRect geometry, const QStringList& items);
 
+// The text of the language in force: German with the decimal comma.
+QString Tr(bool comma, const char* english, const char* german);
+
 // Labels size themselves to their text.
 void SetLabelText(QLabel* label, const QString& text);
 

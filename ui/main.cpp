@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 #include "calc/conversion.h"
 #include "calc/cpu.h"
@@ -24,18 +25,12 @@
 #include "ui/system_locale.h"
 #include "ui/teiler.h"
 
-#include <cstdlib>
-
 namespace ui {
 
 namespace {
 
 const QString kEnglishTitle = QStringLiteral("Vorelix");
 const QString kGermanTitle = QStringLiteral("Quirvantor");
-
-QString Tr(bool comma, const char* english, const char* german) {
-  return QString::fromUtf8(comma ? german : english);
-}
 
 QString Whole(std::optional<double> value) {
   return value ? Text(*value) : QStringLiteral("-");

@@ -28,10 +28,6 @@ constexpr const char* kAgpNames[3][3] = {
 };
 constexpr const char* kDefaultThresholds[3] = {"133.33", "166.67", "200.00"};
 
-QString Tr(bool comma, const char* english, const char* german) {
-  return QString::fromUtf8(comma ? german : english);
-}
-
 }  // namespace
 
 TFRMteiler::TFRMteiler(QWidget* mainWindow) : FadingDialog(mainWindow, QSize(210, 192)) {

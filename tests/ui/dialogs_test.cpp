@@ -175,6 +175,36 @@ TEST_F(Dialogs, OnlyTheCloseButtonOrACloseRequestEndsTheDialog) {
   EXPECT_EQ(exits, 0);
 }
 
+TEST_F(Dialogs, TabWalksTheDialogInItsOrder) {
+  start(".");
+  std::vector<std::string> collapsed, expanded;
+  const auto walk = [this](std::vector<std::string>& seen) {
+    closeButton()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 14; ++i) {
+      seen.push_back(QApplication::focusWidget()->objectName().toStdString());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == closeButton()) break;
+    }
+  };
+  whileShown(teiler, [&] {
+    walk(collapsed);
+    QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+    walk(expanded);
+    teiler->fadeOutAndClose();
+  });
+  click("BTNteiler");
+  const std::vector<std::string> pci = {"BTNteiler", "EDITpci2", "EDITpci3", "EDITpci4",
+                                        "CBOXpci1",  "CBOXpci2", "CBOXpci3"};
+  std::vector<std::string> withAgp = pci;
+  for (const char* name : {"EDITagp2", "EDITagp3", "EDITagp4", "CBOXagp1", "CBOXagp2", "CBOXagp3"})
+    withAgp.push_back(name);
+  std::vector<std::string> expectedCollapsed = pci;
+  expectedCollapsed.push_back("CBOXteiler");
+  withAgp.push_back("CBOXteiler");
+  EXPECT_EQ(collapsed, expectedCollapsed);
+  EXPECT_EQ(expanded, withAgp);
+}
+
 TEST_F(Dialogs, CheckBoxTextsFitInBothLanguages) {
   for (const char* mark : {".", ","}) {
     SCOPED_TRACE(mark);

@@ -6,8 +6,6 @@
 namespace uitest {
 namespace {
 
-using CpuGroup = Program;
-
 struct Switches {
   bool p1 = true, p2 = true, p3 = true;
   bool separateAgp = false;

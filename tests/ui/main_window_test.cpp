@@ -108,7 +108,6 @@ TEST_F(MainWindow, TitleBlinksByTheTimer) {
 
 TEST_F(MainWindow, ExitSequenceFadesOutUnderByeBye) {
   start(".");
-  QStringList titlesDuringFade;
   click("BTNbeenden");
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(main->windowTitle(), QStringLiteral("BYE BYE!"));

@@ -1,4 +1,8 @@
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QAbstractItemView>
 #include <QTest>
@@ -38,6 +42,57 @@ TEST(EditField, WithoutLimitTheUserTypesOn) {
   EXPECT_EQ(field.text(), QStringLiteral("12345678"));
 }
 
+struct PasteRow {
+  int limit;
+  const char* before;
+  bool selectAll;  // else the cursor stands at the end
+  const char* pasted;
+  const char* after;
+};
+
+// A paste is typing: cut to what the limit leaves, first line only.
+const PasteRow kPasteRows[] = {
+    {6, "1234567890", true, "12345678", "123456"},  // a long program text replaced
+    {6, "1234567890", false, "1", "1234567890"},    // no room behind it
+    {4, "12", false, "3456", "1234"},
+    {6, "", false, "1\n2", "1"},
+    {ui::Edit::kNoLimit, "", false, "12\r\n34", "12"},
+    {ui::Edit::kNoLimit, "9", false, "12345678", "912345678"},
+};
+
+void Prepare(ui::Edit& field, const PasteRow& row) {
+  field.setTypingLimit(row.limit);
+  field.setProgramText(QString::fromLatin1(row.before));
+  if (row.selectAll) field.selectAll(); else field.end(false);
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(row.pasted));
+}
+
+TEST(EditField, PastingIsTypingByKeyAndByMenu) {
+  ui::Edit field;
+  field.show();
+  for (const PasteRow& row : kPasteRows) {
+    SCOPED_TRACE(std::string(row.before) + " + " + row.pasted);
+    Prepare(field, row);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QString::fromLatin1(row.after)) << "Ctrl+V";
+
+    Prepare(field, row);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().endsWith(shortcut)) paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(field.text(), QString::fromLatin1(row.after)) << "menu";
+  }
+}
+
 TEST(EditField, ClickNeedsPressAndReleaseInside) {
   ui::Edit field;
   field.resize(60, 21);
@@ -66,6 +121,23 @@ TEST(EditField, LeavingForAnotherControlIsAnExitButAPopupOrWindowChangeIsNot) {
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_TRUE(second->hasFocus());
   EXPECT_EQ(exits.count(), 1);
+}
+
+TEST(EditField, FocusLostToADisabledOrHiddenWindowIsNoExit) {
+  QWidget window;
+  auto* first = new ui::Edit(&window);
+  new ui::Edit(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QSignalSpy exits(first, &ui::Edit::exited);
+  first->setFocus();
+  window.setEnabled(false);  // what the exit sequence does first
+  EXPECT_FALSE(first->hasFocus());
+  window.setEnabled(true);
+  first->setFocus();
+  window.hide();
+  EXPECT_EQ(exits.count(), 0);
 }
 
 TEST(DropDownList, TypingSelectsTheMatchingItemIgnoringCaseAndAddsNothing) {

@@ -2,27 +2,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/platform.h"
 #include "ui/system_locale.h"
 #include "ui/windows.h"
 
-namespace {
-
-// Qt aborts with a long diagnostic when it finds no display; say it plainly.
-bool DisplayMissing() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-    return false;
-  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  if (DisplayMissing()) {
-    std::fputs("quirvantor: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+int main(int, char* argv[]) {
+  // Qt aborts with a long diagnostic when its display is missing; say it plainly.
+  const std::string requested = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+  const ui::PlatformChoice choice = ui::ChoosePlatform(requested, ui::ProbeDisplays());
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "%s\n", choice.error.c_str());
     return EXIT_FAILURE;
   }
-  QApplication app(argc, argv);
+  if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", choice.platform.c_str());
+
+  // The program reads no command line: Qt sees only the program's name, so
+  // that -reverse, -style, -platform and the like change nothing.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   ui::ReadSystemDecimalMark();
 

@@ -17,7 +17,7 @@
 #include "startup/map_watch.h"
 #include "startup/measure.h"
 #include "startup/report.h"
-#include "startup/xvfb.h"
+#include "tools/xsession/xvfb.h"
 
 namespace {
 

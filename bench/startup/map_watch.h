@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "startup/launch.h"
+#include "tools/xsession/launch.h"
 
 struct xcb_connection_t;
 
 namespace bench {
+
+// The process and clock helpers are shared with the real-server tests.
+using namespace xsession;
 
 // A client of the bench's own that hears every window mapped as a child of
 // the root. Without a window manager that is exactly a program's top-level

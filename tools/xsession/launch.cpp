@@ -1,4 +1,4 @@
-#include "startup/launch.h"
+#include "tools/xsession/launch.h"
 
 #include <algorithm>
 #include <csignal>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace bench {
+namespace xsession {
 
 namespace {
 std::vector<char*> Pointers(const std::vector<std::string>& strings) {
@@ -40,7 +40,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
-    // A bench stopped by a signal leaves no server or program behind.
+    // A caller stopped by a signal leaves no server or program behind.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(1);
     // A group of its own, so that helpers it starts end with it.
@@ -85,4 +85,4 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes
   return result;
 }
 
-}  // namespace bench
+}  // namespace xsession

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace bench {
+namespace xsession {
 
 using Clock = std::chrono::steady_clock;
 
@@ -33,4 +33,4 @@ rusage Terminate(pid_t pid, double graceSeconds);
 // removed ("NAME").
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes);
 
-}  // namespace bench
+}  // namespace xsession

@@ -1,4 +1,4 @@
-#include "startup/xvfb.h"
+#include "tools/xsession/xvfb.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -8,9 +8,9 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include "startup/launch.h"
+#include "tools/xsession/launch.h"
 
-namespace bench {
+namespace xsession {
 
 namespace {
 
@@ -75,4 +75,4 @@ void Xvfb::stop() {
   pid_ = -1;
 }
 
-}  // namespace bench
+}  // namespace xsession

@@ -2,9 +2,9 @@
 #include <string>
 #include <sys/types.h>
 
-namespace bench {
+namespace xsession {
 
-// A virtual X server of the bench's own: no desktop, window manager or
+// A virtual X server of the caller's own: no desktop, window manager or
 // compositor of the machine takes part, and every run sees the same empty
 // screen. The server ends with this object.
 class Xvfb {
@@ -26,4 +26,4 @@ class Xvfb {
   std::string display_;
 };
 
-}  // namespace bench
+}  // namespace xsession

@@ -1,0 +1,77 @@
+#include "tools/xsession/desktop.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <xcb/xcb.h>
+
+#include "tools/xsession/launch.h"
+
+namespace xsession {
+
+namespace {
+
+constexpr double kStartSeconds = 20;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+bool Owned(xcb_connection_t* connection, xcb_atom_t selection) {
+  xcb_get_selection_owner_reply_t* reply =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+  const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+  std::free(reply);
+  return owned;
+}
+
+}  // namespace
+
+Desktop::Desktop(Parts parts) : server_(kStartSeconds) {
+  // Each part announces that it has taken over by owning its selection.
+  if (parts.windowManager) windowManager_ = startOwner("openbox", "WM_S0");
+  try {
+    if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
+  } catch (...) {
+    if (windowManager_ > 0) Terminate(windowManager_, 2);
+    throw;
+  }
+}
+
+Desktop::~Desktop() {
+  if (compositor_ > 0) Terminate(compositor_, 2);
+  if (windowManager_ > 0) Terminate(windowManager_, 2);
+}
+
+pid_t Desktop::startOwner(const char* program, const char* selection) {
+  const pid_t pid = Spawn({program}, EnvironmentWith({"DISPLAY=" + display()}), true);
+  if (pid < 0) throw std::runtime_error("fork failed");
+  xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
+  const xcb_atom_t atom = Atom(connection, selection);
+  const auto deadline = Clock::now() + Seconds(kStartSeconds);
+  std::string failure;
+  while (!Owned(connection, atom)) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      failure = std::string(program) + " ended at start (is it installed?)";
+      break;
+    }
+    if (Clock::now() > deadline) {
+      Terminate(pid, 1);
+      failure = std::string(program) + " did not start in time";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  xcb_disconnect(connection);
+  if (!failure.empty()) throw std::runtime_error(failure);
+  return pid;
+}
+
+}  // namespace xsession

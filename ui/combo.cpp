@@ -1,6 +1,8 @@
 #include "ui/combo.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
+#include <QItemSelectionModel>
 #include <QTimer>
 
 #include "ui/edit.h"
@@ -21,6 +23,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), edit_(new Edit(this)) {
   });
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { selected_ = index; });
   connect(edit_, &QLineEdit::textChanged, this, &ComboBox::followEdit);
+  // Qt hides the list's frame itself when the program loses the activation,
+  // without going through hidePopup; the frame's hiding sees every close.
+  view()->parentWidget()->installEventFilter(this);
 }
 
 void ComboBox::setSelectedIndex(int index) {
@@ -36,15 +41,29 @@ void ComboBox::followEdit(const QString& text) {
   selected_ = findText(text, Qt::MatchFixedString);  // fixed string ignores case
 }
 
-void ComboBox::hidePopup() {
-  const bool wasOpen = view()->isVisible();
-  QComboBox::hidePopup();
-  if (!wasOpen) return;
-  // A pick updates the index only after this returns, and then reports it as
-  // activated; a list closed without a pick reports nothing, so a queued call
-  // stands in for that.
-  closeUpPending_ = true;
-  QTimer::singleShot(0, this, &ComboBox::finishCloseUp);
+void ComboBox::showPopup() {
+  QComboBox::showPopup();
+  // The open list starts on the selected item: Qt would take its own current
+  // index, which does not follow the text, and without one the list view makes
+  // its first row current as it takes the focus.
+  QItemSelectionModel* rows = view()->selectionModel();
+  if (selected_ == kNone) {
+    rows->clear();
+  } else {
+    rows->setCurrentIndex(model()->index(selected_, modelColumn(), rootModelIndex()),
+                          QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && !closeUpPending_) {
+    // A pick updates the index only after the list is hidden, and then reports
+    // it as activated; a list closed without a pick reports nothing, so a
+    // queued call stands in for that.
+    closeUpPending_ = true;
+    QTimer::singleShot(0, this, &ComboBox::finishCloseUp);
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::finishCloseUp() {

@@ -8,7 +8,8 @@ class Edit;
 // An editable drop-down list whose selection follows the user: picking an item
 // selects it, a new text selects the item with that text (ignoring case) or none.
 // Nothing typed is ever added to the list, and closedUp fires every time the
-// drop-down closes, after the pick has taken effect.
+// drop-down closes, however it closes, after the pick has taken effect. With
+// no item selected the open list has no current row, so Enter picks nothing.
 class ComboBox : public QComboBox {
   Q_OBJECT
 
@@ -23,12 +24,13 @@ class ComboBox : public QComboBox {
   void setTypingLimit(int limit);
   void setProgramText(const QString& text);
 
-  void hidePopup() override;
+  void showPopup() override;
 
  signals:
   void closedUp();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void followEdit(const QString& text);
   void finishCloseUp();
 

@@ -227,5 +227,22 @@ TEST_F(PowerStep, EmptyOrBadVoltageLeavesTheDissipationAsItWas) {
   QTRY_COMPARE(text("EDITvcore"), QStringLiteral("1.75"));
 }
 
+TEST_F(PowerStep, EnterInTheOpenListBeforeAnyPickLoadsNothing) {
+  start(".");
+  ui::ComboBox* list = combo("COBcputyp");
+  for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+    list->showPopup();
+    QTest::keyClick(list->view(), key);
+    if (list->view()->isVisible()) QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTRY_COMPARE(text("EDITvcore"), QStringLiteral("0"));  // no power calculation yet
+    EXPECT_EQ(list->selectedIndex(), ui::ComboBox::kNone);
+    EXPECT_TRUE(list->currentText().isEmpty());
+  }
+  type("EDITmulti", QStringLiteral("13.5"));
+  type("EDITvcore", QStringLiteral("1.75"));
+  click("BTNrechnen");
+  EXPECT_EQ(text("EDITabwaerme"), QStringLiteral("0W"));  // the factor is still 0
+}
+
 }  // namespace
 }  // namespace uitest

@@ -190,6 +190,12 @@ TEST(DropDownList, ClosingTheListSignalsEveryTimeAfterThePick) {
   QTest::mouseClick(list.view()->viewport(), Qt::LeftButton, {}, first.center());
   EXPECT_EQ(closeUps, 3);
   EXPECT_EQ(seen, 0);
+  QApplication::processEvents();
+  list.showPopup();
+  list.view()->window()->close();  // as Qt does when the program loses the activation
+  QTRY_COMPARE(closeUps, 4);
+  QApplication::processEvents();
+  EXPECT_EQ(closeUps, 4);
 }
 
 }  // namespace

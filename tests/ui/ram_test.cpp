@@ -54,7 +54,8 @@ TEST_F(RamGroup, PickingFromTheListSelectsTheType) {
   type("COBram", QStringLiteral("XYZ"));
   ui::ComboBox* list = combo("COBram");
   list->showPopup();
-  QTest::keyClick(list->view(), Qt::Key_Down);  // from DDR to QDR
+  // "XYZ" selects nothing, so the open list starts on no row: SDR, DDR, QDR.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(list->view(), Qt::Key_Down);
   QTest::keyClick(list->view(), Qt::Key_Return);
   click("BTNumrechnen");
   EXPECT_EQ(text("EDITmhz1"), QStringLiteral("571.44"));

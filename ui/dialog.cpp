@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "numtext/rounding.h"
 #include "ui/controls.h"
@@ -10,7 +11,14 @@
 namespace ui {
 
 namespace {
-QSize FrameExtent(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
+// From the window handle: QWidget keeps the first frame it saw, which on X11
+// may be the window manager's frame before it was sized to the window.
+QSize FrameExtent(const QWidget* window) {
+  const QMargins m = window->windowHandle()->frameMargins();
+  return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+QRect FrameGeometry(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
 
 int Centred(int mainStart, int mainLength, int dialogLength) {
   return static_cast<int>(numtext::Round(mainStart + (mainLength - dialogLength) / 2.0L));
@@ -35,7 +43,7 @@ void FadingDialog::setOuterHeight(int height) {
 }
 
 void FadingDialog::placeCentred() {
-  const QRect main = mainWindow_->frameGeometry();
+  const QRect main = FrameGeometry(mainWindow_);
   const QSize outer = outerSize();
   move(Centred(main.left(), main.width(), outer.width()),
        Centred(main.top(), main.height(), outer.height()));
@@ -47,11 +55,15 @@ void FadingDialog::arm() {
   fadePending_ = true;
 }
 
+bool FadingDialog::onScreen() const {
+  // On X11 a window is exposed once the server has mapped it, which under a
+  // window manager means once the manager has mapped its frame.
+  return windowHandle() && windowHandle()->isExposed();
+}
+
 void FadingDialog::FormActivate() {
-  if (!fadePending_) return;
+  if (!fadePending_ || !onScreen()) return;
   fadePending_ = false;
-  // Some window managers move a dialog as they map it.
-  placeCentred();
   FadeIn(this);
 }
 
@@ -64,8 +76,19 @@ void FadingDialog::reject() {}
 
 void FadingDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Qt creates the native window at the first showing and keeps it; filtering
+  // twice would only be harmless.
+  windowHandle()->removeEventFilter(this);
+  windowHandle()->installEventFilter(this);
   activateWindow();
-  QTimer::singleShot(0, this, &FadingDialog::FormActivate);
+}
+
+bool FadingDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Queued: the exposure is painted first, so that the fade starts from the
+  // dialog as it looks.
+  if (watched == windowHandle() && event->type() == QEvent::Expose)
+    QTimer::singleShot(0, this, &FadingDialog::FormActivate);
+  return QDialog::eventFilter(watched, event);
 }
 
 void FadingDialog::changeEvent(QEvent* event) {

@@ -6,8 +6,9 @@ namespace ui {
 // A dialog of the program: fixed size, title without buttons, closed only
 // through its own close button (Enter and Escape do nothing, and a close
 // request from the window system acts as that button). Every showing by
-// ShowDialogCentred fades it in exactly once: at its activation, or soon
-// after it is shown where no window manager ever activates it.
+// ShowDialogCentred fades it in exactly once, as soon as it is both on the
+// screen and shown: at its activation, or at its exposure where that comes
+// later or no window manager ever activates it.
 class FadingDialog : public QDialog {
   Q_OBJECT
 
@@ -29,12 +30,14 @@ class FadingDialog : public QDialog {
   void reject() override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QSize frameExtent() const;
+  bool onScreen() const;
 
   QWidget* mainWindow_;
   bool fadePending_ = false;

@@ -48,7 +48,10 @@ void Program::whileShown(QDialog* dialog, const std::function<void()>& body) {
   auto ran = std::make_shared<bool>(false);
   auto* poll = new QTimer(dialog);
   QObject::connect(poll, &QTimer::timeout, dialog, [=] {
-    if (*ran || !dialog->isVisible() || dialog->windowOpacity() < 1.0) return;
+    // Keys and Tab must reach the dialog: it has to be the active window too.
+    if (*ran || !dialog->isVisible() || dialog->windowOpacity() < 1.0 ||
+        QApplication::activeWindow() != dialog)
+      return;
     *ran = true;
     poll->deleteLater();
     body();
@@ -60,7 +63,7 @@ void Program::whileShown(QDialog* dialog, const std::function<void()>& body) {
   poll->start(5);
   QTimer::singleShot(5000, dialog, [dialog, ran] {
     if (*ran || !dialog->isVisible()) return;
-    ADD_FAILURE() << "dialog never faded in";
+    ADD_FAILURE() << "dialog never faded in and became active";
     dialog->accept();
   });
 }
@@ -95,22 +98,3 @@ QString Program::text(const char* field) const {
 }
 
 }  // namespace uitest
-
-namespace {
-QtMessageHandler standardHandler = nullptr;
-
-// The offscreen platform warns at every step of a fade.
-void QuietAboutOpacity(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  standardHandler(type, context, message);
-}
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  standardHandler = qInstallMessageHandler(QuietAboutOpacity);
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

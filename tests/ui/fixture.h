@@ -50,8 +50,9 @@ class Program : public ::testing::Test {
   ui::Edit* edit(const char* name) const { return find<ui::Edit>(name); }
   ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
 
-  // Runs body once the dialog is up and faded in, while its modal showing
-  // waits; fails instead of hanging if the dialog never shows or never closes.
+  // Runs body once the dialog is up, faded in and the active window, while its
+  // modal showing waits; fails instead of hanging if the dialog never gets
+  // there or never closes.
   void whileShown(QDialog* dialog, const std::function<void()>& body);
 
   // Types into a field as the user does: click into it, select all, type.

@@ -1,0 +1,42 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <memory>
+#include <string>
+
+#include "../ui/fixture.h"
+#include "x_client.h"
+
+namespace x11test {
+
+// The display of the private desktop that main() started for this run.
+const std::string& Display();
+
+// The program's windows in this process, on a real X server under a window
+// manager and a compositor; the test types and clicks through the server.
+class OnTheDesktop : public uitest::Program {
+ protected:
+  // Starts the windows and waits until the main window is active.
+  void startActive(const char* decimalMark = ".");
+
+  XClient& x();
+  // The window's outer frame on the screen, as the window manager drew it.
+  QRect frame(const QWidget* window);
+  // The centre of a control, on the screen.
+  QPoint centre(const QWidget* control);
+  void clickOn(const char* control);
+  // Until the area shows the same in three samples in a row, taken as the
+  // event loop runs; false when it still changes after three seconds.
+  bool waitUntilStill(QRect area);
+
+ private:
+  std::unique_ptr<XClient> x_;
+};
+
+// The X window of a top-level widget.
+xcb_window_t WindowOf(const QWidget* window);
+
+// Round(start + (mainLength - dialogLength) / 2) with ties to even, in integers.
+int CentredStart(int mainStart, int mainLength, int dialogLength);
+
+}  // namespace x11test

@@ -1,0 +1,105 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "desktop_fixture.h"
+#include "recorder.h"
+
+namespace x11test {
+namespace {
+
+// A fade counts as seen when the screen passes through this many levels.
+constexpr std::size_t kVisibleFade = 16;
+
+class Dialogs : public OnTheDesktop {
+ protected:
+  QPushButton* closeButton(QDialog* dialog) const {
+    return dialog->findChild<QPushButton*>(dialog == about ? QStringLiteral("BTNabout")
+                                                           : QStringLiteral("BTNteiler"));
+  }
+  const char* opener(QDialog* dialog) const { return dialog == about ? "BTNabout" : "BTNteiler"; }
+};
+
+TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
+  startActive();
+  for (QDialog* dialog : {static_cast<QDialog*>(about), static_cast<QDialog*>(teiler)}) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    // The client area: the title bar changes as the title blinks.
+    const QRect area(x().clientOrigin(WindowOf(main)), main->size());
+    ASSERT_TRUE(waitUntilStill(area));
+    const std::uint64_t without = x().brightness(area);
+    std::vector<std::uint64_t> in, out;
+    auto recorder = std::make_unique<BrightnessRecorder>(Display(), area);
+    whileShown(dialog, [&] {
+      in = recorder->stop();
+      recorder = std::make_unique<BrightnessRecorder>(Display(), area);
+      QTest::mouseClick(closeButton(dialog), Qt::LeftButton);
+    });
+    click(opener(dialog));
+    // The compositor draws the last steps a moment after the program made them.
+    EXPECT_TRUE(waitUntilStill(area));
+    out = recorder->stop();
+    EXPECT_EQ(in.front(), without);
+    EXPECT_NE(in.back(), without);
+    EXPECT_GE(DistinctLevels(in), kVisibleFade) << "fade-in";
+    EXPECT_GE(DistinctLevels(out), kVisibleFade) << "fade-out";
+  }
+}
+
+TEST_F(Dialogs, AppearCentredOverTheMainWindowWithTheirFrames) {
+  startActive();
+  // Height 0: whatever the client area of 192 makes with the frame.
+  const auto expectCentred = [&](QDialog* dialog, int height) {
+    QRect shown, over;
+    whileShown(dialog, [&] {
+      shown = frame(dialog);
+      over = frame(main);
+      QTest::mouseClick(closeButton(dialog), Qt::LeftButton);
+    });
+    click(opener(dialog));
+    EXPECT_EQ(shown.left(), CentredStart(over.left(), over.width(), shown.width()));
+    EXPECT_EQ(shown.top(), CentredStart(over.top(), over.height(), shown.height()));
+    if (height) {
+      EXPECT_EQ(shown.height(), height);
+    }
+    EXPECT_GT(shown.height(), dialog->height());  // the window manager's frame is counted
+  };
+  for (const QPoint place : {QPoint(253, 127), QPoint(40, 31)}) {
+    SCOPED_TRACE(place.x());
+    main->move(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame(main).topLeft() == main->windowHandle()->frameGeometry().topLeft(); }));
+    expectCentred(about, 0);
+    expectCentred(teiler, 0);
+    whileShown(teiler, [&] {
+      QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+      QTest::mouseClick(closeButton(teiler), Qt::LeftButton);
+    });
+    click("BTNteiler");
+    expectCentred(teiler, 344);
+    whileShown(teiler, [&] {
+      QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+      QTest::mouseClick(closeButton(teiler), Qt::LeftButton);
+    });
+    click("BTNteiler");
+    expectCentred(teiler, 219);
+  }
+}
+
+TEST_F(Dialogs, ACloseRequestActsAsTheCloseButton) {
+  startActive();
+  for (QDialog* dialog : {static_cast<QDialog*>(about), static_cast<QDialog*>(teiler)}) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    whileShown(dialog, [&] {
+      x().sendCloseRequest(WindowOf(dialog));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 3000));
+    });
+    click(opener(dialog));
+    EXPECT_EQ(dialog->windowOpacity(), 0.0);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(exits, 0);
+  }
+}
+
+}  // namespace
+}  // namespace x11test

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "ui/edit.h"
@@ -26,6 +27,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), edit_(new Edit(this)) {
   // Qt hides the list's frame itself when the program loses the activation,
   // without going through hidePopup; the frame's hiding sees every close.
   view()->parentWidget()->installEventFilter(this);
+  view()->installEventFilter(this);
 }
 
 void ComboBox::setSelectedIndex(int index) {
@@ -56,7 +58,15 @@ void ComboBox::showPopup() {
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && !closeUpPending_) {
+  if (watched == view() && event->type() == QEvent::KeyPress) {
+    // Qt keeps a list without a current row open on Enter; it closes, picking nothing.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !view()->currentIndex().isValid()) {
+      hidePopup();
+      return true;
+    }
+  }
+  if (watched != view() && event->type() == QEvent::Hide && !closeUpPending_) {
     // A pick updates the index only after the list is hidden, and then reports
     // it as activated; a list closed without a pick reports nothing, so a
     // queued call stands in for that.

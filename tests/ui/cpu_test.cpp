@@ -233,7 +233,7 @@ TEST_F(PowerStep, EnterInTheOpenListBeforeAnyPickLoadsNothing) {
   for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
     list->showPopup();
     QTest::keyClick(list->view(), key);
-    if (list->view()->isVisible()) QTest::keyClick(list->view(), Qt::Key_Escape);
+    EXPECT_FALSE(list->view()->isVisible());
     QTRY_COMPARE(text("EDITvcore"), QStringLiteral("0"));  // no power calculation yet
     EXPECT_EQ(list->selectedIndex(), ui::ComboBox::kNone);
     EXPECT_TRUE(list->currentText().isEmpty());

@@ -1,5 +1,8 @@
 #include "desktop_fixture.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QTest>
 
 namespace x11test {
@@ -34,6 +37,34 @@ bool OnTheDesktop::waitUntilStill(QRect area) {
         return same >= 2;
       },
       3000);
+}
+
+Script& Script::then(const char* what, std::function<bool()> ready, std::function<void()> action) {
+  steps_.push_back({what, std::move(ready), std::move(action)});
+  return *this;
+}
+
+void Script::poll() {
+  if (next_ < steps_.size() && steps_[next_].ready()) {
+    const Step& step = steps_[next_++];  // counted first: the action may open a modal loop
+    if (step.action) step.action();
+  }
+}
+
+bool Script::run(int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this, deadline] {
+    if (!deadline.hasExpired()) return poll();
+    if (failure_.empty() && next_ < steps_.size()) failure_ = std::string("timed out at: ") + steps_[next_].what;
+    next_ = steps_.size();
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(0);
+  });
+  timer_.start(5);
+  const bool ended = QTest::qWaitFor(
+      [this] { return next_ == steps_.size() && !QApplication::activeModalWidget(); }, timeoutMs + 5000);
+  if (!ended && failure_.empty()) failure_ = "a modal window stayed open";
+  timer_.stop();
+  return failure_.empty() && next_ == steps_.size();
 }
 
 xcb_window_t WindowOf(const QWidget* window) { return static_cast<xcb_window_t>(window->winId()); }

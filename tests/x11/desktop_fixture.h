@@ -1,8 +1,11 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../ui/fixture.h"
 #include "x_client.h"
@@ -31,6 +34,31 @@ class OnTheDesktop : public uitest::Program {
 
  private:
   std::unique_ptr<XClient> x_;
+};
+
+// Steps that wait for the screen and then act, run from a timer: they go on
+// inside the modal loops of message boxes and dialogs that a step opens,
+// where a test body would wait for the loop to end.
+class Script {
+ public:
+  Script& then(const char* what, std::function<bool()> ready, std::function<void()> action = {});
+  // True once every step ran; after timeoutMs the script closes whatever modal
+  // window is still open and fails, naming the step it waited for.
+  bool run(int timeoutMs = 15000);
+  const std::string& failure() const { return failure_; }
+
+ private:
+  struct Step {
+    const char* what;
+    std::function<bool()> ready;
+    std::function<void()> action;
+  };
+  void poll();
+
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::string failure_;
+  QTimer timer_;
 };
 
 // The X window of a top-level widget.

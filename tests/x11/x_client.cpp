@@ -57,19 +57,23 @@ QPoint XClient::clientOrigin(xcb_window_t window) const {
   return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
-std::uint64_t XClient::brightness(QRect area) const {
+std::vector<std::uint8_t> XClient::image(QRect area) const {
   auto image = Take(xcb_get_image_reply(
       connection_,
       xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(area.x()),
                     static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
                     static_cast<uint16_t>(area.height()), ~0u),
       nullptr));
-  if (!image) return 0;
-  // Depth 24 comes as four bytes a pixel: blue, green, red, unused.
+  if (!image) return {};
   const std::uint8_t* pixels = xcb_get_image_data(image.get());
-  const int length = xcb_get_image_data_length(image.get());
+  return {pixels, pixels + xcb_get_image_data_length(image.get())};
+}
+
+std::uint64_t XClient::brightness(QRect area) const {
+  // Depth 24 comes as four bytes a pixel: blue, green, red, unused.
+  const std::vector<std::uint8_t> pixels = image(area);
   std::uint64_t sum = 0;
-  for (int i = 0; i + 3 < length; i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
   return sum;
 }
 
@@ -162,6 +166,14 @@ std::string XClient::wmClassInstance(xcb_window_t window) const {
   const char* value = static_cast<const char*>(xcb_get_property_value(reply.get()));
   const int length = xcb_get_property_value_length(reply.get());
   return std::string(value, strnlen(value, static_cast<std::size_t>(length)));
+}
+
+xcb_window_t XClient::activeWindow() const {
+  auto reply = Take(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+  if (!reply || xcb_get_property_value_length(reply.get()) < 4) return XCB_WINDOW_NONE;
+  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
 std::vector<xcb_window_t> XClient::children(xcb_window_t window) const {

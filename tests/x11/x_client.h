@@ -25,6 +25,8 @@ class XClient {
   QRect outerFrame(xcb_window_t window) const;
   QPoint clientOrigin(xcb_window_t window) const;
 
+  // The pixels of an area of the screen, four bytes each.
+  std::vector<std::uint8_t> image(QRect area) const;
   // R + G + B summed over an area of the screen.
   std::uint64_t brightness(QRect area) const;
 
@@ -40,6 +42,8 @@ class XClient {
   // A mapped window of this client: another application's.
   xcb_window_t openWindow(QRect geometry);
 
+  // The window the window manager reports as active.
+  xcb_window_t activeWindow() const;
   // The first top-level client window whose WM_CLASS instance is this.
   xcb_window_t findClient(const std::string& instance) const;
   std::string wmClassInstance(xcb_window_t window) const;

@@ -1,5 +1,6 @@
 // The program itself, started as a user starts it, on the test's X server.
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -39,6 +40,21 @@ class RunningProgram : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
+  // The area once two looks in a row agree: a paint may still be on its way.
+  std::vector<std::uint8_t> stillImage(QRect area) {
+    std::vector<std::uint8_t> before = x_.image(area);
+    const bool still = QTest::qWaitFor(
+        [&] {
+          std::vector<std::uint8_t> now = x_.image(area);
+          const bool same = now == before;
+          before = std::move(now);
+          return same;
+        },
+        3000);
+    EXPECT_TRUE(still);
+    return before;
+  }
+
   void end() {
     xsession::Terminate(pid_, 2);
     pid_ = -1;
@@ -51,9 +67,17 @@ class RunningProgram : public ::testing::Test {
 TEST_F(RunningProgram, ACloseRequestOverABadFieldEndsItWithStatusZero) {
   const xcb_window_t window = launch();
   ASSERT_NE(window, XCB_WINDOW_NONE);
-  // Into EDITcfm of the "CFM <--> m³/h" group, then "abc".
-  x_.click(x_.clientOrigin(window) + QPoint(8 + 8 + 24, 88 + 16 + 10));
+  // EDITcfm of the "CFM <--> m³/h" group: click into it, type "abc" and wait
+  // until the letters are on the screen, as a user would before closing.
+  const QPoint origin = x_.clientOrigin(window);
+  const QRect field(origin + QPoint(16, 104), QSize(49, 21));
+  const QRect partner(origin + QPoint(136 + 24, 104 + 10), QSize(1, 1));  // EDITmmmh
+  x_.click(field.center());
+  // The click has been handled once the partner turned black.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return x_.brightness(partner) == 0; }, 5000));
+  const std::vector<std::uint8_t> empty = stillImage(field);
   for (const std::uint32_t letter : {'a', 'b', 'c'}) x_.key(letter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stillImage(field) != empty; }, 5000));
   x_.sendCloseRequest(window);
   // An error box would hold the exit sequence until someone answered it.
   EXPECT_EQ(waitForEnd(10000), 0);
@@ -63,18 +87,14 @@ TEST_F(RunningProgram, ItReadsNoCommandLine) {
   // The lower half of the window: the "CPU" group and the buttons, no text cursor.
   const auto lowerHalf = [&](xcb_window_t window) {
     const QRect area(x_.clientOrigin(window) + QPoint(0, 224), QSize(297, 205));
-    std::vector<std::uint8_t> before = x_.image(area);
-    // Until two looks agree: the first paint may still be on its way.
-    const bool still = QTest::qWaitFor(
+    // Drawn once it is more than the one colour of an empty area.
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          std::vector<std::uint8_t> now = x_.image(area);
-          const bool same = now == before;
-          before = std::move(now);
-          return same;
+          const std::vector<std::uint8_t> pixels = x_.image(area);
+          return std::any_of(pixels.begin(), pixels.end(), [&](std::uint8_t b) { return b != pixels[0]; });
         },
-        3000);
-    EXPECT_TRUE(still);
-    return before;
+        5000));
+    return stillImage(area);
   };
   const xcb_window_t plain = launch();
   ASSERT_NE(plain, XCB_WINDOW_NONE);

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include "desktop_fixture.h"
+#include "recorder.h"
+#include "tools/xsession/desktop.h"
 #include "tools/xsession/launch.h"
 
 namespace x11test {
@@ -16,16 +18,24 @@ class RunningProgram : public ::testing::Test {
     if (pid_ > 0) xsession::Terminate(pid_, 2);
   }
 
-  // Starts the program and waits until its window is on the screen and active.
+  // From now on the program runs on a desktop of this test's own.
+  void useOwnDesktop(xsession::Desktop::Parts parts) {
+    own_ = std::make_unique<xsession::Desktop>(parts);
+    display_ = own_->display();
+    x_ = std::make_unique<XClient>(display_);
+  }
+
+  // Starts the program and waits until its window is on the screen and has
+  // the keyboard.
   xcb_window_t launch(std::vector<std::string> args = {}) {
     args.insert(args.begin(), QUIRVANTOR_PROGRAM);
-    pid_ = xsession::Spawn(args, xsession::EnvironmentWith({"DISPLAY=" + Display(), "QT_QPA_PLATFORM", "LANG=C"}),
+    pid_ = xsession::Spawn(args, xsession::EnvironmentWith({"DISPLAY=" + display_, "QT_QPA_PLATFORM", "LANG=C"}),
                            true);
     xcb_window_t window = XCB_WINDOW_NONE;
     const bool up = QTest::qWaitFor(
         [&] {
-          window = x_.findClient("quirvantor");
-          return window != XCB_WINDOW_NONE && x_.activeWindow() == window;
+          window = x().findClient("quirvantor");
+          return window != XCB_WINDOW_NONE && x().focusWindow() == window;
         },
         10000);
     EXPECT_TRUE(up) << "no active window of the program";
@@ -42,10 +52,10 @@ class RunningProgram : public ::testing::Test {
 
   // The area once two looks in a row agree: a paint may still be on its way.
   std::vector<std::uint8_t> stillImage(QRect area) {
-    std::vector<std::uint8_t> before = x_.image(area);
+    std::vector<std::uint8_t> before = x().image(area);
     const bool still = QTest::qWaitFor(
         [&] {
-          std::vector<std::uint8_t> now = x_.image(area);
+          std::vector<std::uint8_t> now = x().image(area);
           const bool same = now == before;
           before = std::move(now);
           return same;
@@ -55,12 +65,16 @@ class RunningProgram : public ::testing::Test {
     return before;
   }
 
+  XClient& x() { return *x_; }
+
   void end() {
     xsession::Terminate(pid_, 2);
     pid_ = -1;
   }
 
-  XClient x_{Display()};
+  std::string display_ = Display();
+  std::unique_ptr<xsession::Desktop> own_;
+  std::unique_ptr<XClient> x_ = std::make_unique<XClient>(display_);
   pid_t pid_ = -1;
 };
 
@@ -69,16 +83,16 @@ TEST_F(RunningProgram, ACloseRequestOverABadFieldEndsItWithStatusZero) {
   ASSERT_NE(window, XCB_WINDOW_NONE);
   // EDITcfm of the "CFM <--> m³/h" group: click into it, type "abc" and wait
   // until the letters are on the screen, as a user would before closing.
-  const QPoint origin = x_.clientOrigin(window);
+  const QPoint origin = x().clientOrigin(window);
   const QRect field(origin + QPoint(16, 104), QSize(49, 21));
   const QRect partner(origin + QPoint(136 + 24, 104 + 10), QSize(1, 1));  // EDITmmmh
-  x_.click(field.center());
+  x().click(field.center());
   // The click has been handled once the partner turned black.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return x_.brightness(partner) == 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return x().brightness(partner) == 0; }, 5000));
   const std::vector<std::uint8_t> empty = stillImage(field);
-  for (const std::uint32_t letter : {'a', 'b', 'c'}) x_.key(letter);
+  for (const std::uint32_t letter : {'a', 'b', 'c'}) x().key(letter);
   ASSERT_TRUE(QTest::qWaitFor([&] { return stillImage(field) != empty; }, 5000));
-  x_.sendCloseRequest(window);
+  x().sendCloseRequest(window);
   // An error box would hold the exit sequence until someone answered it.
   EXPECT_EQ(waitForEnd(10000), 0);
 }
@@ -86,12 +100,14 @@ TEST_F(RunningProgram, ACloseRequestOverABadFieldEndsItWithStatusZero) {
 TEST_F(RunningProgram, ItReadsNoCommandLine) {
   // The lower half of the window: the "CPU" group and the buttons, no text cursor.
   const auto lowerHalf = [&](xcb_window_t window) {
-    const QRect area(x_.clientOrigin(window) + QPoint(0, 224), QSize(297, 205));
+    const QRect area(x().clientOrigin(window) + QPoint(0, 224), QSize(297, 205));
     // Drawn once it is more than the one colour of an empty area.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          const std::vector<std::uint8_t> pixels = x_.image(area);
-          return std::any_of(pixels.begin(), pixels.end(), [&](std::uint8_t b) { return b != pixels[0]; });
+          const std::vector<std::uint8_t> pixels = x().image(area);
+          for (std::size_t i = 4; i + 3 < pixels.size(); i += 4)
+            if (!std::equal(pixels.begin() + i, pixels.begin() + i + 3, pixels.begin())) return true;
+          return false;
         },
         5000));
     return stillImage(area);
@@ -100,12 +116,32 @@ TEST_F(RunningProgram, ItReadsNoCommandLine) {
   ASSERT_NE(plain, XCB_WINDOW_NONE);
   const std::vector<std::uint8_t> expected = lowerHalf(plain);
   end();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return x_.findClient("quirvantor") == XCB_WINDOW_NONE; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return x().findClient("quirvantor") == XCB_WINDOW_NONE; }, 5000));
 
   // Qt would mirror the window, take another WM_CLASS and run without a display.
   const xcb_window_t withOptions = launch({"-reverse", "-name", "other", "-platform", "offscreen"});
   ASSERT_NE(withOptions, XCB_WINDOW_NONE);
   EXPECT_EQ(lowerHalf(withOptions), expected);
+}
+
+TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
+  useOwnDesktop({.windowManager = false, .compositor = true});
+  const xcb_window_t window = launch();
+  ASSERT_NE(window, XCB_WINDOW_NONE);
+  const QPoint origin = x().clientOrigin(window);
+  const QRect area(origin, QSize(297, 429));
+  stillImage(area);
+  BrightnessRecorder recorder(display_, area);
+  x().click(origin + QPoint(8 + 232 + 21, 224 + 48 + 8));  // "Divider"
+  // The fade is over once the dialog is opaque and the compositor has drawn it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::vector<xcb_window_t> windows = x().findClients("quirvantor");
+        return windows.size() == 2 && !x().translucent(windows[0]) && !x().translucent(windows[1]);
+      },
+      5000));
+  stillImage(area);
+  EXPECT_GE(DistinctLevels(recorder.stop()), 16u);
 }
 
 }  // namespace

@@ -168,12 +168,14 @@ std::string XClient::wmClassInstance(xcb_window_t window) const {
   return std::string(value, strnlen(value, static_cast<std::size_t>(length)));
 }
 
-xcb_window_t XClient::activeWindow() const {
-  auto reply = Take(xcb_get_property_reply(
+xcb_window_t XClient::focusWindow() const {
+  auto active = Take(xcb_get_property_reply(
       connection_,
       xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr));
-  if (!reply || xcb_get_property_value_length(reply.get()) < 4) return XCB_WINDOW_NONE;
-  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+  if (active && xcb_get_property_value_length(active.get()) >= 4)
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+  auto focus = Take(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+  return focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 std::vector<xcb_window_t> XClient::children(xcb_window_t window) const {
@@ -189,15 +191,30 @@ bool XClient::viewable(xcb_window_t window) const {
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-xcb_window_t XClient::findClient(const std::string& instance) const {
+bool XClient::translucent(xcb_window_t window) const {
+  auto reply = Take(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, window, atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 0, 1),
+      nullptr));
+  if (!reply || xcb_get_property_value_length(reply.get()) < 4) return false;
+  return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) != 0xffffffffu;
+}
+
+std::vector<xcb_window_t> XClient::findClients(const std::string& instance) const {
   // Client windows are children of the root, or of a window manager's frame.
+  std::vector<xcb_window_t> found;
   for (const xcb_window_t top : children(root_)) {
     std::vector<xcb_window_t> candidates{top};
     for (const xcb_window_t inner : children(top)) candidates.push_back(inner);
     for (const xcb_window_t window : candidates)
-      if (wmClassInstance(window) == instance && viewable(window)) return window;
+      if (wmClassInstance(window) == instance && viewable(window)) found.push_back(window);
   }
-  return XCB_WINDOW_NONE;
+  return found;
+}
+
+xcb_window_t XClient::findClient(const std::string& instance) const {
+  const std::vector<xcb_window_t> found = findClients(instance);
+  return found.empty() ? xcb_window_t{XCB_WINDOW_NONE} : found.front();
 }
 
 }  // namespace x11test

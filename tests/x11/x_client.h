@@ -42,9 +42,15 @@ class XClient {
   // A mapped window of this client: another application's.
   xcb_window_t openWindow(QRect geometry);
 
-  // The window the window manager reports as active.
-  xcb_window_t activeWindow() const;
-  // The first top-level client window whose WM_CLASS instance is this.
+  // The window that has the keyboard: the one the window manager reports as
+  // active, or without one the X input focus.
+  xcb_window_t focusWindow() const;
+  // Whether the window asks the compositor for less than full opacity.
+  bool translucent(xcb_window_t window) const;
+
+  // The top-level client windows on the screen whose WM_CLASS instance is
+  // this, and the first of them (or none).
+  std::vector<xcb_window_t> findClients(const std::string& instance) const;
   xcb_window_t findClient(const std::string& instance) const;
   std::string wmClassInstance(xcb_window_t window) const;
 

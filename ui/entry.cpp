@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +23,9 @@ int main(int, char* argv[]) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  // Ties the windows to the menu entry: the Wayland app id is the desktop ID.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quirvantor"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.Quirvantor.svg")));
   ui::ReadSystemDecimalMark();
 
   ui::Windows windows;

@@ -9,7 +9,7 @@ cpack -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libqt6svg6; do
   echo "$depends" | grep -q "$package" || { echo "missing dependency: $package"; exit 1; }
 done
 dpkg-deb --contents "$deb" | grep -q './usr/bin/quirvantor$'

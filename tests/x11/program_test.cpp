@@ -1,4 +1,6 @@
 // The program itself, started as a user starts it, on the test's X server.
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -142,6 +144,36 @@ TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
       5000));
   stillImage(area);
   EXPECT_GE(DistinctLevels(recorder.stop()), 16u);
+}
+
+TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
+  useOwnDesktop({.windowManager = false, .compositor = false});  // nothing else writes the icon
+  const xcb_window_t window = launch();
+  ASSERT_NE(window, XCB_WINDOW_NONE);
+  // Width, height, then that many ARGB pixels, for each size.
+  const std::vector<std::uint32_t> icons = x().property32(window, "_NET_WM_ICON");
+  const QIcon expected(QStringLiteral(":/org.example.Quirvantor.svg"));
+  ASSERT_FALSE(expected.isNull());
+  int sizes = 0;
+  for (std::size_t at = 0; at + 2 <= icons.size();) {
+    const int width = static_cast<int>(icons[at]);
+    const int height = static_cast<int>(icons[at + 1]);
+    at += 2;
+    ASSERT_LE(at + static_cast<std::size_t>(width * height), icons.size());
+    const QImage drawn =
+        expected.pixmap(QSize(width, height)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), QSize(width, height));
+    int opaque = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x, ++at) {
+        ASSERT_EQ(icons[at], drawn.pixel(x, y)) << width << "x" << height << " at " << x << "," << y;
+        opaque += qAlpha(icons[at]) == 255;
+      }
+    }
+    EXPECT_GT(opaque, width * height / 3);  // the processor, not an empty square
+    ++sizes;
+  }
+  EXPECT_GE(sizes, 1);
 }
 
 }  // namespace

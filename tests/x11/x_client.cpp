@@ -191,6 +191,15 @@ bool XClient::viewable(xcb_window_t window) const {
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+std::vector<std::uint32_t> XClient::property32(xcb_window_t window, const char* name) const {
+  auto reply = Take(xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 24),
+      nullptr));
+  if (!reply || reply->format != 32) return {};
+  const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
 bool XClient::translucent(xcb_window_t window) const {
   auto reply = Take(xcb_get_property_reply(
       connection_,

@@ -45,6 +45,8 @@ class XClient {
   // The window that has the keyboard: the one the window manager reports as
   // active, or without one the X input focus.
   xcb_window_t focusWindow() const;
+  // A property of 32-bit values, empty when the window has none.
+  std::vector<std::uint32_t> property32(xcb_window_t window, const char* name) const;
   // Whether the window asks the compositor for less than full opacity.
   bool translucent(xcb_window_t window) const;
 

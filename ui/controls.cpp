@@ -6,6 +6,7 @@
 
 #include "ui/combo.h"
 #include "ui/edit.h"
+#include "ui/group_style.h"
 
 namespace ui {
 
@@ -25,6 +26,8 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
   auto* group = new QGroupBox(caption, parent);
   group->setObjectName(QString::fromLatin1(name));
   group->setGeometry(geometry);
+  // Its own style reaches no child: the controls keep the application's.
+  group->setStyle(ClassicGroupStyle::instance());
   return group;
 }
 

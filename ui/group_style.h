@@ -1,0 +1,25 @@
+#pragma once
+#include <QProxyStyle>
+
+namespace ui {
+
+// Group boxes drawn the classic way over whatever the application style is:
+// the caption sits on the frame's top line, a small gap either side of it,
+// and the frame starts at half the caption's height, so that the first row of
+// controls lies clearly inside. Everything else is the application style's.
+class ClassicGroupStyle : public QProxyStyle {
+ public:
+  // One instance for every group box; it follows the application style.
+  static ClassicGroupStyle* instance();
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl part, const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
+
+ private:
+  ClassicGroupStyle() = default;
+  int frameOffset(const QStyleOption& option) const;
+};
+
+}  // namespace ui

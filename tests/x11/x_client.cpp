@@ -38,13 +38,17 @@ xcb_atom_t XClient::atom(const char* name) const {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-QRect XClient::outerFrame(xcb_window_t window) const {
+xcb_window_t XClient::topLevel(xcb_window_t window) const {
   // Up to the child of the root: the frame a reparenting window manager added.
   for (;;) {
     auto tree = Take(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
-    if (!tree || tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) break;
+    if (!tree || tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) return window;
     window = tree->parent;
   }
+}
+
+QRect XClient::outerFrame(xcb_window_t window) const {
+  window = topLevel(window);
   auto geometry = Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
   if (!geometry) return {};
   const int border = 2 * geometry->border_width;

@@ -58,6 +58,7 @@ class XClient {
 
  private:
   std::vector<xcb_window_t> children(xcb_window_t window) const;
+  xcb_window_t topLevel(xcb_window_t window) const;
   bool viewable(xcb_window_t window) const;
   xcb_keycode_t keycode(std::uint32_t keysym) const;
   void fake(std::uint8_t type, std::uint8_t detail, QPoint at = {});

@@ -123,30 +123,27 @@ void XClient::sync() const {
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
-void XClient::sendCloseRequest(xcb_window_t window) {
+void XClient::sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t about, const char* type,
+                          std::uint32_t first) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
-  message.window = window;
-  message.type = atom("WM_PROTOCOLS");
-  message.data.data32[0] = atom("WM_DELETE_WINDOW");
+  message.window = about;
+  message.type = atom(type);
+  message.data.data32[0] = first;
   message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xcb_send_event(connection_, 0, to, mask, reinterpret_cast<const char*>(&message));
   sync();
 }
 
+void XClient::sendCloseRequest(xcb_window_t window) {
+  sendMessage(window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS", atom("WM_DELETE_WINDOW"));
+}
+
 void XClient::requestActivation(xcb_window_t window) {
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = atom("_NET_ACTIVE_WINDOW");
-  message.data.data32[0] = 2;  // from a pager or taskbar, which the user drives
-  message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection_, 0, root_,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  sync();
+  // Source 2: from a pager or taskbar, which the user drives.
+  sendMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+              "_NET_ACTIVE_WINDOW", 2);
 }
 
 xcb_window_t XClient::openWindow(QRect geometry) {

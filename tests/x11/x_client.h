@@ -61,6 +61,9 @@ class XClient {
   xcb_window_t topLevel(xcb_window_t window) const;
   bool viewable(xcb_window_t window) const;
   xcb_keycode_t keycode(std::uint32_t keysym) const;
+  // A client message with a timestamp of now as its second value.
+  void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t about, const char* type,
+                   std::uint32_t first);
   void fake(std::uint8_t type, std::uint8_t detail, QPoint at = {});
 
   xcb_connection_t* connection_;

@@ -51,7 +51,7 @@ void FadingDialog::placeCentred() {
 
 void FadingDialog::arm() {
   placeCentred();
-  setWindowOpacity(0.0);
+  SetOpacity(this, 0.0);
   fadePending_ = true;
 }
 

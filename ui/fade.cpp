@@ -1,15 +1,21 @@
 #include "ui/fade.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace ui {
 
 namespace {
 void SetAlpha(QWidget* window, int alpha) {
-  window->setWindowOpacity(alpha / 255.0);
+  SetOpacity(window, alpha / 255.0);
   window->repaint();
 }
 }  // namespace
+
+void SetOpacity(QWidget* window, double opacity) {
+  static const bool shown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  if (shown) window->setWindowOpacity(opacity);
+}
 
 void FadeIn(QWidget* window) {
   for (int alpha = 0; alpha <= 255; ++alpha) SetAlpha(window, alpha);

@@ -9,4 +9,8 @@ namespace ui {
 void FadeIn(QWidget* window);
 void FadeOut(QWidget* window);
 
+// The window's opacity where the platform can show it; a Wayland client
+// cannot, so there a fade keeps its timing and changes nothing.
+void SetOpacity(QWidget* window, double opacity);
+
 }  // namespace ui

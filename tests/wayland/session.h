@@ -1,0 +1,12 @@
+#pragma once
+#include <QStringList>
+
+#include "tools/xsession/weston.h"
+
+namespace wltest {
+
+// The compositor main() started for this run, and every message Qt printed.
+const xsession::Weston& Compositor();
+QStringList& Messages();
+
+}  // namespace wltest

@@ -76,9 +76,8 @@ void FadingDialog::reject() {}
 
 void FadingDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Qt creates the native window at the first showing and keeps it; filtering
-  // twice would only be harmless.
-  windowHandle()->removeEventFilter(this);
+  // The native window exists from the first showing on; Qt keeps a filter
+  // installed again only once.
   windowHandle()->installEventFilter(this);
   activateWindow();
 }

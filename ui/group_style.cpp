@@ -59,8 +59,9 @@ void ClassicGroupStyle::drawComplexControl(ComplexControl control, const QStyleO
   const QRect label = subControlRect(control, option, SC_GroupBoxLabel, widget);
   if (box->subControls & SC_GroupBoxFrame) {
     // The base style's own frame, moved up to the line the caption sits on.
-    static int offset = -1;  // the same font everywhere: measured once
-    if (offset < 0) offset = frameOffset(*option);
+    const int height = option->fontMetrics.height();
+    if (!offsets_.contains(height)) offsets_[height] = frameOffset(*option);
+    const int offset = offsets_[height];
     QStyleOptionFrame frame;
     frame.QStyleOption::operator=(*box);
     frame.features = box->features;

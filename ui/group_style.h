@@ -1,5 +1,6 @@
 #pragma once
 #include <QProxyStyle>
+#include <map>
 
 namespace ui {
 
@@ -20,6 +21,9 @@ class ClassicGroupStyle : public QProxyStyle {
  private:
   ClassicGroupStyle() = default;
   int frameOffset(const QStyleOption& option) const;
+
+  // frameOffset by font height: it is measured once per font, not per paint.
+  mutable std::map<int, int> offsets_;
 };
 
 }  // namespace ui

@@ -87,8 +87,16 @@ ComboBox* MakeCombo(QWidget* parent, const char* name, QRect geometry, const QSt
 
 void MakeFixedWindow(QWidget* window, QSize clientSize, Qt::WindowType kind) {
   window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  window->setFixedSize(clientSize);
+  SetFixedClientSize(window, clientSize);
   window->setFont(WindowFont());
+}
+
+void SetFixedClientSize(QWidget* window, QSize clientSize) {
+  // At a scale factor Qt asks the window manager for a resize increment of
+  // one logical pixel in device pixels, 2 at 1.5, counted from the base
+  // size; from a base of 0 an odd width would be cut by one.
+  window->setBaseSize(clientSize);
+  window->setFixedSize(clientSize);
 }
 
 }  // namespace ui

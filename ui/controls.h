@@ -38,5 +38,6 @@ void SetLabelText(QLabel* label, const QString& text);
 
 // Title only: no system menu, no minimise, maximise or close box; fixed size.
 void MakeFixedWindow(QWidget* window, QSize clientSize, Qt::WindowType kind = Qt::Window);
+void SetFixedClientSize(QWidget* window, QSize clientSize);
 
 }  // namespace ui

@@ -13,10 +13,7 @@ namespace ui {
 namespace {
 // From the window handle: QWidget keeps the first frame it saw, which on X11
 // may be the window manager's frame before it was sized to the window.
-QSize FrameExtent(const QWidget* window) {
-  const QMargins m = window->windowHandle()->frameMargins();
-  return {m.left() + m.right(), m.top() + m.bottom()};
-}
+QMargins FrameMargins(const QWidget* window) { return window->windowHandle()->frameMargins(); }
 
 QRect FrameGeometry(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
 
@@ -31,22 +28,32 @@ FadingDialog::FadingDialog(QWidget* mainWindow, QSize clientSize)
   setModal(true);
 }
 
-QSize FadingDialog::frameExtent() const {
+QMargins FadingDialog::frameMargins() const {
   // Qt knows a window's frame only once the window has been mapped.
-  return testAttribute(Qt::WA_Mapped) ? FrameExtent(this) : FrameExtent(mainWindow_);
+  return testAttribute(Qt::WA_Mapped) ? FrameMargins(this) : FrameMargins(mainWindow_);
 }
 
-QSize FadingDialog::outerSize() const { return size() + frameExtent(); }
+QSize FadingDialog::outerSize() const {
+  const QMargins m = frameMargins();
+  return size() + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
 
 void FadingDialog::setOuterHeight(int height) {
-  setFixedSize(width(), height - frameExtent().height());
+  const QMargins m = frameMargins();
+  SetFixedClientSize(this, QSize(width(), height - m.top() - m.bottom()));
 }
 
 void FadingDialog::placeCentred() {
   const QRect main = FrameGeometry(mainWindow_);
   const QSize outer = outerSize();
-  move(Centred(main.left(), main.width(), outer.width()),
-       Centred(main.top(), main.height(), outer.height()));
+  const QPoint frame(Centred(main.left(), main.width(), outer.width()),
+                     Centred(main.top(), main.height(), outer.height()));
+  // Placed by its client area: Qt sends every later resize with the client's
+  // position in logical pixels, and at a fractional scale the client of a
+  // window placed by its frame may lie on a device pixel no logical one
+  // names, so that a resize would move the dialog.
+  const QMargins m = frameMargins();
+  setGeometry(QRect(frame + QPoint(m.left(), m.top()), size()));
 }
 
 void FadingDialog::arm() {

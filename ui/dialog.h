@@ -36,7 +36,7 @@ class FadingDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QSize frameExtent() const;
+  QMargins frameMargins() const;
   bool onScreen() const;
 
   QWidget* mainWindow_;

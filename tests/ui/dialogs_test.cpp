@@ -32,7 +32,8 @@ TEST_F(Dialogs, DividerDialogOpensCentredFadedInAndClosesFadedOut) {
   const QSize outer = teiler->size() + frame;
   const QPoint expected(Centred(mainFrame.left(), mainFrame.width(), outer.width()),
                         Centred(mainFrame.top(), mainFrame.height(), outer.height()));
-  EXPECT_EQ(teiler->pos(), expected);
+  // Placed by its client area, the frame taken to be the main window's.
+  EXPECT_EQ(teiler->geometry().topLeft(), expected + (main->geometry().topLeft() - mainFrame.topLeft()));
   if (frame == QSize(4, 4)) {
     EXPECT_EQ(expected, QPoint(296, 246));  // both ties go to even
   }

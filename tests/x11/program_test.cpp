@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/wait.h>
 
 #include "desktop_fixture.h"
@@ -29,10 +30,10 @@ class RunningProgram : public ::testing::Test {
 
   // Starts the program and waits until its window is on the screen and has
   // the keyboard.
-  xcb_window_t launch(std::vector<std::string> args = {}) {
+  xcb_window_t launch(std::vector<std::string> args = {}, std::vector<std::string> environment = {}) {
     args.insert(args.begin(), QUIRVANTOR_PROGRAM);
-    pid_ = xsession::Spawn(args, xsession::EnvironmentWith({"DISPLAY=" + display_, "QT_QPA_PLATFORM", "LANG=C"}),
-                           true);
+    environment.insert(environment.end(), {"DISPLAY=" + display_, "QT_QPA_PLATFORM", "LANG=C"});
+    pid_ = xsession::Spawn(args, xsession::EnvironmentWith(environment), true);
     xcb_window_t window = XCB_WINDOW_NONE;
     const bool up = QTest::qWaitFor(
         [&] {
@@ -174,6 +175,38 @@ TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
     ++sizes;
   }
   EXPECT_GE(sizes, 1);
+}
+
+TEST_F(RunningProgram, AtFractionalScalesTheDividerDialogChangesOnlyItsHeight) {
+  for (const char* factor : {"1.5", "1.25"}) {
+    SCOPED_TRACE(factor);
+    const double scale = std::stod(factor);
+    const auto device = [&](QPoint logical) { return logical * scale; };
+    const xcb_window_t window = launch({}, {std::string("QT_SCALE_FACTOR=") + factor});
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    x().click(x().clientOrigin(window) + device({8 + 232 + 21, 224 + 48 + 8}));  // "Divider"
+    xcb_window_t dialog = XCB_WINDOW_NONE;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          dialog = x().focusWindow();
+          return dialog != window && dialog != XCB_WINDOW_NONE && !x().translucent(dialog);
+        },
+        5000));
+    const QRect opened = x().outerFrame(dialog);
+    const QPoint tick = x().clientOrigin(dialog) + device({32 + 8, 136 + 8});  // CBOXteiler
+    for (const bool expanding : {true, false}) {
+      const QRect before = x().outerFrame(dialog);
+      x().click(tick);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return x().outerFrame(dialog).height() != before.height(); }, 5000))
+          << "expanding " << expanding;
+      const QRect after = x().outerFrame(dialog);
+      EXPECT_EQ(after.topLeft(), before.topLeft()) << "expanding " << expanding;
+      EXPECT_EQ(after.width(), before.width()) << "expanding " << expanding;
+    }
+    EXPECT_EQ(x().outerFrame(dialog).topLeft(), opened.topLeft());
+    end();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x().findClient("quirvantor") == XCB_WINDOW_NONE; }, 5000));
+  }
 }
 
 }  // namespace

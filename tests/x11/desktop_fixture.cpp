@@ -1,15 +1,89 @@
 #include "desktop_fixture.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <xcb/xcb.h>
 
 namespace x11test {
+
+namespace {
+
+// Counts the window-management events the program handles, in their order
+// with the marks.
+class EventWatch : public QAbstractNativeEventFilter {
+ public:
+  explicit EventWatch(XClient& x)
+      : mark_(x.markAtom()),
+        managed_{x.atom("WM_STATE"), x.atom("_NET_WM_STATE"), x.atom("_NET_ACTIVE_WINDOW")} {
+    qApp->installNativeEventFilter(this);
+  }
+  ~EventWatch() override { qApp->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+      case XCB_FOCUS_IN:
+      case XCB_FOCUS_OUT:
+      case XCB_MAP_NOTIFY:
+      case XCB_UNMAP_NOTIFY:
+      case XCB_CONFIGURE_NOTIFY:
+        ++changes;
+        break;
+      case XCB_PROPERTY_NOTIFY: {
+        const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+        if (atom == mark_) ++marks;
+        if (std::find(std::begin(managed_), std::end(managed_), atom) != std::end(managed_)) ++changes;
+        break;
+      }
+    }
+    return false;
+  }
+
+  int changes = 0;
+  int marks = 0;
+
+ private:
+  xcb_atom_t mark_;
+  xcb_atom_t managed_[3];
+};
+
+// A round trip on Qt's own connection: the server has then carried out
+// every request Qt sent before.
+void SyncProgram() {
+  xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+}  // namespace
 
 void OnTheDesktop::startActive(const char* decimalMark) {
   start(decimalMark);
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+}
+
+bool OnTheDesktop::settle() {
+  // Each round: the window manager has handled everything sent before, then
+  // the program has handled every event before the mark and its requests have
+  // reached the server. What the window manager does about those requests
+  // shows in the next round; a round with no changes ends the wait.
+  EventWatch watch(x());
+  for (int round = 0; round < 6; ++round) {
+    x().askWindowManager();
+    if (!QTest::qWaitFor([&] { return x().windowManagerAnswered(); }, 5000)) return false;
+    const int marks = watch.marks;
+    x().mark(WindowOf(main));
+    if (!QTest::qWaitFor([&] { return watch.marks > marks; }, 5000)) return false;
+    SyncProgram();
+    if (round > 0 && watch.changes == 0) return true;
+    watch.changes = 0;
+  }
+  return false;
 }
 
 XClient& OnTheDesktop::x() {

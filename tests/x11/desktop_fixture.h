@@ -28,11 +28,17 @@ class OnTheDesktop : public uitest::Program {
   // The centre of a control, on the screen.
   QPoint centre(const QWidget* control);
   void clickOn(const char* control);
+  // Until the window manager and these windows have answered everything that
+  // was sent so far, and the answers caused no more window changes: the
+  // window manager's focus moves and Qt's handing of the focus on to a modal
+  // window otherwise cross what the test sends next.
+  bool settle();
   // Until the area shows the same in three samples in a row, taken as the
   // event loop runs; false when it still changes after three seconds.
   bool waitUntilStill(QRect area);
 
  private:
+
   std::unique_ptr<XClient> x_;
 };
 

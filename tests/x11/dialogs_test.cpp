@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <string>
 
 #include "desktop_fixture.h"
 #include "recorder.h"
@@ -96,6 +97,54 @@ TEST_F(Dialogs, ACloseRequestActsAsTheCloseButton) {
     EXPECT_EQ(dialog->windowOpacity(), 0.0);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(exits, 0);
+  }
+}
+
+TEST_F(Dialogs, MinimisedTheyComeBackOnTopOfTheMainWindowWhenEitherIsActivated) {
+  startActive();
+  constexpr std::uint32_t kNormal = 1, kIconic = 3;
+  const xcb_window_t owner = WindowOf(main);
+  const QRect mainPlaced = frame(main);
+  for (const bool minimiseDialog : {true, false}) {
+    for (const bool activateDialog : {true, false}) {
+      SCOPED_TRACE(std::string(minimiseDialog ? "dialog" : "main window") + " minimised, " +
+                   (activateDialog ? "dialog" : "main window") + " activated");
+      bool back = false;
+      whileShown(teiler, [&] {
+        const xcb_window_t dialog = WindowOf(teiler);
+        const QRect placed = frame(teiler);
+        const auto iconic = [&] { return x().wmState(dialog) == kIconic && x().wmState(owner) == kIconic; };
+        // openbox draws iconify, maximise and close at the right end of a
+        // title bar, whatever the window asks for. Its press focuses the
+        // window; the release iconifies it.
+        const std::vector<QRect> buttons = x().titleButtons(minimiseDialog ? dialog : owner);
+        ASSERT_GE(buttons.size(), 3u);
+        ASSERT_TRUE(settle());
+        x().press(buttons[buttons.size() - 3].center());
+        ASSERT_TRUE(settle());
+        x().release();
+        ASSERT_TRUE(QTest::qWaitFor(iconic, 5000));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(iconic()) << "the program brought itself back";
+        x().requestActivation(activateDialog ? dialog : owner);
+        // The frames are back in their places once the window manager's animation is over.
+        back = QTest::qWaitFor(
+            [&] {
+              return x().wmState(dialog) == kNormal && x().wmState(owner) == kNormal &&
+                     x().focusWindow() == dialog && frame(teiler) == placed && frame(main) == mainPlaced &&
+                     teiler->isActiveWindow();
+            },
+            5000);
+        EXPECT_TRUE(x().above(dialog, owner));
+        EXPECT_EQ(QApplication::activeModalWidget(), teiler);
+        EXPECT_EQ(teiler->windowOpacity(), 1.0);
+        QTest::mouseClick(closeButton(teiler), Qt::LeftButton);
+      });
+      click("BTNteiler");
+      EXPECT_TRUE(back);
+      EXPECT_FALSE(teiler->isVisible());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 3000));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "x_client.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,6 +31,29 @@ XClient::XClient(const std::string& display) : connection_(xcb_connect(display.c
 }
 
 XClient::~XClient() { xcb_disconnect(connection_); }
+
+void XClient::askWindowManager() {
+  // A frame-extents request for a window of our own that is never mapped:
+  // the window manager answers it by setting the property, and changes nothing else.
+  if (probe_ == XCB_WINDOW_NONE) {
+    probe_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, 0, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+  }
+  xcb_delete_property(connection_, probe_, atom("_NET_FRAME_EXTENTS"));
+  sendMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, probe_,
+              "_NET_REQUEST_FRAME_EXTENTS", 0);
+}
+
+bool XClient::windowManagerAnswered() const { return !property32(probe_, "_NET_FRAME_EXTENTS").empty(); }
+
+xcb_atom_t XClient::markAtom() const { return atom("QUIRVANTOR_TEST_MARK"); }
+
+void XClient::mark(xcb_window_t window) {
+  const std::uint32_t value = 1;
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, markAtom(), XCB_ATOM_CARDINAL, 32, 1, &value);
+  sync();
+}
 
 xcb_atom_t XClient::atom(const char* name) const {
   auto reply = Take(xcb_intern_atom_reply(
@@ -113,8 +137,17 @@ void XClient::key(std::uint32_t keysym, std::uint32_t modifierKeysym) {
 }
 
 void XClient::click(QPoint onScreen) {
+  press(onScreen);
+  release();
+}
+
+void XClient::press(QPoint onScreen) {
   fake(XCB_MOTION_NOTIFY, 0, onScreen);
   fake(XCB_BUTTON_PRESS, 1);
+  sync();
+}
+
+void XClient::release() {
   fake(XCB_BUTTON_RELEASE, 1);
   sync();
 }
@@ -170,11 +203,6 @@ std::string XClient::wmClassInstance(xcb_window_t window) const {
 }
 
 xcb_window_t XClient::focusWindow() const {
-  auto active = Take(xcb_get_property_reply(
-      connection_,
-      xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr));
-  if (active && xcb_get_property_value_length(active.get()) >= 4)
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
   auto focus = Take(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
   return focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
 }
@@ -199,6 +227,36 @@ std::vector<std::uint32_t> XClient::property32(xcb_window_t window, const char* 
   if (!reply || reply->format != 32) return {};
   const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::uint32_t XClient::wmState(xcb_window_t window) const {
+  const std::vector<std::uint32_t> state = property32(window, "WM_STATE");
+  return state.empty() ? 0 : state.front();
+}
+
+std::vector<QRect> XClient::titleButtons(xcb_window_t window) const {
+  const int clientTop = clientOrigin(window).y();
+  std::vector<QRect> buttons;
+  std::vector<xcb_window_t> parts = children(topLevel(window));
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const xcb_window_t part = parts[i];
+    if (part == window || !viewable(part)) continue;
+    const std::vector<xcb_window_t> inner = children(part);
+    parts.insert(parts.end(), inner.begin(), inner.end());
+    auto geometry = Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, part), nullptr));
+    const QRect onScreen(clientOrigin(part), QSize(geometry->width, geometry->height));
+    if (onScreen.width() == onScreen.height() && onScreen.width() >= 6 && onScreen.bottom() < clientTop)
+      buttons.push_back(onScreen);
+  }
+  std::sort(buttons.begin(), buttons.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+  return buttons;
+}
+
+bool XClient::above(xcb_window_t upper, xcb_window_t lower) const {
+  // The root's children run from the bottom of the stack to its top.
+  const std::vector<xcb_window_t> stack = children(root_);
+  const auto at = [&](xcb_window_t window) { return std::find(stack.begin(), stack.end(), topLevel(window)); };
+  return at(upper) > at(lower);
 }
 
 bool XClient::translucent(xcb_window_t window) const {

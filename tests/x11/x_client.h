@@ -32,6 +32,9 @@ class XClient {
 
   void key(std::uint32_t keysym, std::uint32_t modifierKeysym = 0);
   void click(QPoint onScreen);
+  // The left button, held down where it was pressed until the release.
+  void press(QPoint onScreen);
+  void release();
   // Waits until the server has carried out everything sent so far.
   void sync() const;
 
@@ -42,8 +45,26 @@ class XClient {
   // A mapped window of this client: another application's.
   xcb_window_t openWindow(QRect geometry);
 
-  // The window that has the keyboard: the one the window manager reports as
-  // active, or without one the X input focus.
+  // ICCCM's state of a client window: 1 normal, 3 iconic, 0 withdrawn.
+  std::uint32_t wmState(xcb_window_t window) const;
+  // The buttons the window manager drew on the window's title bar, left to
+  // right: mapped squares above the client.
+  std::vector<QRect> titleButtons(xcb_window_t window) const;
+  // Whether the first window (with its frame) is stacked above the second.
+  bool above(xcb_window_t upper, xcb_window_t lower) const;
+
+  // A question the window manager answers in turn with everything sent to it
+  // before: whether it has answered the last one asked.
+  void askWindowManager();
+  bool windowManagerAnswered() const;
+  // A property change on the window, which its owner sees in turn with the
+  // events before it.
+  void mark(xcb_window_t window);
+  xcb_atom_t markAtom() const;
+
+  // The window that has the keyboard: the X input focus. While a window
+  // manager moves the focus it may be on none of the clients for a moment,
+  // though the manager still reports the last one as active.
   xcb_window_t focusWindow() const;
   // A property of 32-bit values, empty when the window has none.
   std::vector<std::uint32_t> property32(xcb_window_t window, const char* name) const;
@@ -68,6 +89,7 @@ class XClient {
 
   xcb_connection_t* connection_;
   xcb_window_t root_ = 0;
+  xcb_window_t probe_ = XCB_WINDOW_NONE;
 };
 
 }  // namespace x11test

@@ -52,13 +52,14 @@ TEST_F(MainWindow, AfterABoxOrADialogTheKeysReachTheMainWindowAgain) {
   startActive();
   answerer.reset();  // the boxes are answered with the keyboard here
   type("EDITns", QStringLiteral("x"));
-  const auto boxUp = [&] { return openBox() && QApplication::activeWindow() == openBox(); };
-  const auto backToMain = [&] {
-    return !QApplication::activeModalWidget() && QApplication::activeWindow() == main;
+  // Qt may call a window active before the window manager has given it the
+  // keyboard: the keys are sent once both agree.
+  const auto hasKeyboard = [&](QWidget* window) {
+    return QApplication::activeWindow() == window && x().focusWindow() == WindowOf(window);
   };
-  const auto aboutUp = [&] {
-    return about->windowOpacity() == 1.0 && QApplication::activeWindow() == about;
-  };
+  const auto boxUp = [&] { return openBox() && hasKeyboard(openBox()); };
+  const auto backToMain = [&] { return !QApplication::activeModalWidget() && hasKeyboard(main); };
+  const auto aboutUp = [&] { return about->windowOpacity() == 1.0 && hasKeyboard(about); };
   int boxes = 0;
   Script script;
   script.then("start", [] { return true; }, [&] { clickOn("BTNumrechnen"); })

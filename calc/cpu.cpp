@@ -15,27 +15,21 @@ namespace {
 // Lets a typed 166.66 count as having reached 166.67.
 constexpr Extended kMargin = 0.01L;
 
-double PciClock(int band, Extended fsb) {
-  constexpr int kDivisors[] = {3, 4, 5, 6};
-  return StoreDouble(fsb / kDivisors[band]);
+constexpr Divider kPciDividers[] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}};
+constexpr Divider kAgpDividers[] = {{2, 3}, {1, 2}, {2, 5}, {1, 3}};
+constexpr int kBandOfRule[] = {0, 1, 1, 1, 2, 2, 3, 0};
+
+// (numerator × fsb) / denominator in extended, stored as a double.
+BusClock Clock(Selection selection, const Divider (&dividers)[4], Extended fsb) {
+  const Divider divider = dividers[selection.band];
+  return {StoreDouble(divider.numerator * fsb / divider.denominator), selection, divider};
 }
 
-double AgpClock(int band, Extended fsb) {
-  switch (band) {
-    case 1: return StoreDouble(fsb / 2);
-    case 2: return StoreDouble(2 * fsb / 5);
-    case 3: return StoreDouble(fsb / 3);
-    default: return StoreDouble(2 * fsb / 3);
-  }
-}
-
-}  // namespace
-
-int SelectBand(double fsb, const DividerTable& table, bool comma) {
+int FirstRule(double fsb, const DividerTable& table, const numtext::Reading& reading) {
   const Extended f = fsb;
   // Converted anew at every read: a bad text fails, or warns, only where a rule reaches it.
   const auto t = [&](int i) -> Extended {
-    return numtext::TextToNumber(table.thresholds[static_cast<std::size_t>(i)], comma);
+    return numtext::TextToNumber(table.thresholds[static_cast<std::size_t>(i)], reading);
   };
   const bool s1 = table.switches[0];
   const bool s2 = table.switches[1];
@@ -43,31 +37,38 @@ int SelectBand(double fsb, const DividerTable& table, bool comma) {
 
   if (t(0) > f) return 0;
   if (f > t(0) - kMargin && f < t(1) && s1) return 1;
-  if (f > t(0) - kMargin && f < t(2) && s1 && !s2) return 1;
-  if (f > t(0) - kMargin && s1 && !s2 && !s3) return 1;
-  if (f > t(1) - kMargin && f < t(2) && s2) return 2;
-  if (f > t(1) - kMargin && s2 && !s3) return 2;
-  if (f > t(2) - kMargin && s3) return 3;
-  return 0;
+  if (f > t(0) - kMargin && f < t(2) && s1 && !s2) return 2;
+  if (f > t(0) - kMargin && s1 && !s2 && !s3) return 3;
+  if (f > t(1) - kMargin && f < t(2) && s2) return 4;
+  if (f > t(1) - kMargin && s2 && !s3) return 5;
+  if (f > t(2) - kMargin && s3) return 6;
+  return 7;
 }
 
-BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, bool comma) {
-  const int band = SelectBand(fsb, settings.pci, comma);
-  return {PciClock(band, fsb), AgpClock(band, fsb)};
+}  // namespace
+
+Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading) {
+  const int rule = FirstRule(fsb, table, reading);
+  return {rule, kBandOfRule[rule]};
 }
 
-double SelectAgpDivider(double fsb, const DividerSettings& settings, bool comma) {
-  return AgpClock(SelectBand(fsb, settings.agp, comma), fsb);
+BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
+  const Selection selection = SelectBand(fsb, settings.pci, reading);
+  return {Clock(selection, kPciDividers, fsb), Clock(selection, kAgpDividers, fsb)};
 }
 
-double Multiplier(double mhz, double fsb) {
-  const Extended ratio = numtext::Divide(mhz, fsb);
-  return StoreDouble(static_cast<Extended>(numtext::Round(ratio * 10)) / 10);
+BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
+  return Clock(SelectBand(fsb, settings.agp, reading), kAgpDividers, fsb);
 }
 
-double CpuClock(double mult, double fsb) {
-  const Extended product = static_cast<Extended>(mult) * fsb * 10;
-  return StoreDouble(static_cast<Extended>(numtext::Round(product)) / 10);
+BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
+  BusClocks clocks = SelectPciDivider(fsb, settings, reading);
+  if (settings.separateAgp) clocks.agp = SelectAgpDivider(fsb, settings, reading);
+  return clocks;
 }
+
+double Multiplier(double mhz, double fsb) { return numtext::RoundTo(numtext::Divide(mhz, fsb), 10); }
+
+double CpuClock(double mult, double fsb) { return numtext::RoundTo(static_cast<Extended>(mult) * fsb, 10); }
 
 }  // namespace calc

@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "numtext/reading.h"
+
 namespace calc {
 
 // One divider table: three FSB thresholds as typed, with a switch each, for the
@@ -17,18 +19,43 @@ struct DividerSettings {
   DividerTable agp;
 };
 
-struct BusClocks {
-  double pci;
-  double agp;
+// The rule of a divider table that decided, numbered in the order the rules
+// are tried (0: below the first threshold, 7: none held), and the band it
+// selects: 0 for the undivided clock, 1 to 3 for the dividers of the table.
+struct Selection {
+  int rule;
+  int band;
 };
 
-// The band the rules pick: 0 for the undivided 1/3 (PCI) or 2/3 (AGP), 1 to 3
-// for the dividers of the table. Thresholds are converted with comma each time
-// a condition reads one, so a bad threshold fails only when it is reached.
-int SelectBand(double fsb, const DividerTable& table, bool comma);
+// Thresholds are converted with reading each time a condition reads one, so
+// a bad threshold fails, or warns, only when a rule reaches it.
+Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading);
 
-BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, bool comma);
-double SelectAgpDivider(double fsb, const DividerSettings& settings, bool comma);
+// A fraction of the front-side bus clock.
+struct Divider {
+  int numerator;
+  int denominator;
+};
+
+// A bus clock as the divider rules set it, in MHz, not yet rounded for display.
+struct BusClock {
+  double mhz;
+  Selection selection;
+  Divider divider;
+};
+
+struct BusClocks {
+  BusClock pci;
+  BusClock agp;
+};
+
+// The PCI table's rules: the PCI clock and the AGP clock linked to it.
+BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading);
+// The AGP table's rules, for the separate AGP dividers.
+BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading);
+// Both clocks of the CPU calculation: the PCI table's, the AGP clock replaced
+// by the AGP table's when the separate dividers are on.
+BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading);
 
 // Round(mhz / fsb * 10) / 10.
 double Multiplier(double mhz, double fsb);

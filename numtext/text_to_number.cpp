@@ -7,18 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "numtext/decimal_comma.h"
 #include "numtext/error.h"
 #include "numtext/extended.h"
 
 namespace numtext {
 
 namespace {
-
-SeparatorWarning& Warning() {
-  static SeparatorWarning warning;
-  return warning;
-}
 
 // A number as significant digits (no leading or trailing zeros) times a power of ten.
 struct Decimal {
@@ -133,24 +127,22 @@ std::pair<Range, Extended> ToExtended(const Decimal& d) {
 
 }  // namespace
 
-void SetSeparatorWarning(SeparatorWarning warning) { Warning() = std::move(warning); }
-
-double TextToNumber(std::string_view text, bool comma) {
+double TextToNumber(std::string_view text, const Reading& reading) {
   std::string copy(text);
   int separators = 0;
   for (char& c : copy) {
     if (c == '.' || c == ',') {
-      c = comma ? ',' : '.';
+      c = reading.comma ? ',' : '.';
       ++separators;
     }
   }
   if (separators >= 2) {
-    if (Warning()) Warning()(kTooManySeparators);
+    if (reading.warning) reading.warning(kTooManySeparators);
     return 0;
   }
 
   Decimal decimal;
-  if (!Scan(copy, SystemDecimalMark(), decimal)) throw ConversionError(copy);
+  if (!Scan(copy, reading.systemMark, decimal)) throw ConversionError(copy);
   const double zero = decimal.negative ? -0.0 : 0.0;
   if (decimal.digits.empty()) return zero;
 

@@ -1,18 +1,16 @@
 #pragma once
-#include <functional>
 #include <string_view>
+
+#include "numtext/reading.h"
 
 namespace numtext {
 
 inline constexpr std::string_view kTooManySeparators = "    Zuviele Trennzeichen!";
 
-// Shows kTooManySeparators and waits for the user; the window layer installs it.
-using SeparatorWarning = std::function<void(std::string_view message)>;
-void SetSeparatorWarning(SeparatorWarning warning);
-
-// Reads a number typed with "." or ",". Two or more separators: the warning,
-// then 0. Anything else that is not a number throws ConversionError; a value
+// Reads a number typed with "." or ",", which must then match the system's
+// mark. Two or more separators: reading.warning with kTooManySeparators, then
+// 0. Anything else that is not a number throws ConversionError; a value
 // beyond the double range throws Overflow.
-double TextToNumber(std::string_view text, bool comma);
+double TextToNumber(std::string_view text, const Reading& reading);
 
 }  // namespace numtext

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "numtext/decimal_comma.h"
+#include "ui/system_locale.h"
 #include "ui/windows.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool Save(QWidget* window, const QString& path) {
 
 bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
   const QString name = QStringLiteral("%1-") + suffix + QStringLiteral(".png");
-  numtext::SetSystemDecimalMark(mark);
+  ui::UseSystemDecimalMark(mark);
   ui::Windows windows;
   ui::TFRMquirvantor& mainWindow = windows.main;
   ui::TFRMteiler& teiler = windows.teiler;

@@ -14,8 +14,8 @@ namespace {
 const QString kBelowRange = QStringLiteral("-");
 }  // namespace
 
-ConversionPair::ConversionPair(Edit* a, Edit* b, Convert aToB, Convert bToA)
-    : a_(a), b_(b), aToB_(std::move(aToB)), bToA_(std::move(bToA)) {}
+ConversionPair::ConversionPair(QWidget* window, Edit* a, Edit* b, Convert aToB, Convert bToA)
+    : window_(window), a_(a), b_(b), aToB_(std::move(aToB)), bToA_(std::move(bToA)) {}
 
 Edit* ConversionPair::partner(Edit* field) const { return field == a_ ? b_ : a_; }
 
@@ -33,7 +33,7 @@ void ConversionPair::Exit(Edit* field) {
   // The program's own "-" is no typing error.
   if (text.isEmpty() || text == kBelowRange) return;
   const Convert& convert = field == a_ ? aToB_ : bToA_;
-  partner(field)->setProgramText(convert(Number(text)));
+  partner(field)->setProgramText(convert(Number(text, window_)));
 }
 
 }  // namespace ui

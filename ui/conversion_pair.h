@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace ui {
 
 class Edit;
@@ -13,7 +15,8 @@ class ConversionPair {
  public:
   using Convert = std::function<QString(double)>;
 
-  ConversionPair(Edit* a, Edit* b, Convert aToB, Convert bToA);
+  // The texts are read as the window reads them.
+  ConversionPair(QWidget* window, Edit* a, Edit* b, Convert aToB, Convert bToA);
 
   // A click into a field makes it the input and empties both.
   void Click(Edit* field);
@@ -23,6 +26,7 @@ class ConversionPair {
  private:
   Edit* partner(Edit* field) const;
 
+  QWidget* window_;
   Edit* a_;
   Edit* b_;
   Convert aToB_;

@@ -12,9 +12,8 @@
 #include "calc/cpu.h"
 #include "calc/power.h"
 #include "calc/ram.h"
-#include "numtext/decimal_comma.h"
+#include "numtext/reading.h"
 #include "numtext/rounding.h"
-#include "numtext/text_to_number.h"
 #include "ui/about.h"
 #include "ui/combo.h"
 #include "ui/controls.h"
@@ -60,17 +59,14 @@ TFRMquirvantor::TFRMquirvantor(QWidget* parent)
   Timer1->start();
 
   ratingPair_ = std::make_unique<ConversionPair>(
-      EDITmhz, EDITrating, [](double mhz) { return Whole(calc::RatingOfClock(mhz)); },
+      this, EDITmhz, EDITrating, [](double mhz) { return Whole(calc::RatingOfClock(mhz)); },
       [](double rating) { return Whole(calc::ClockOfRating(rating)); });
   airflowPair_ = std::make_unique<ConversionPair>(
-      EDITcfm, EDITmmmh, [](double cfm) { return Text(calc::CubicMetresPerHour(cfm)); },
+      this, EDITcfm, EDITmmmh, [](double cfm) { return Text(calc::CubicMetresPerHour(cfm)); },
       [](double m3h) { return Text(calc::CubicFeetPerMinute(m3h)); });
 
-  numtext::SetSeparatorWarning([this](std::string_view message) { ShowPlainMessage(this, message); });
   connectHandlers();
 }
-
-TFRMquirvantor::~TFRMquirvantor() { numtext::SetSeparatorWarning(nullptr); }
 
 void TFRMquirvantor::buildRamGroup() {
   GBOXram = MakeGroup(this, "GBOXram", QStringLiteral("RAM"), QRect(8, 8, 281, 73));
@@ -192,13 +188,13 @@ void TFRMquirvantor::closeEvent(QCloseEvent* event) {
 void TFRMquirvantor::FormActivate() {
   if (started_) return;
   started_ = true;
-  numtext::DecimalComma = numtext::ProbeDecimalComma();
+  DecimalComma = numtext::ProbeDecimalComma(SystemDecimalMark());
   ApplyLanguage();
   RefillFsb();
 }
 
 void TFRMquirvantor::ApplyLanguage() {
-  const bool comma = numtext::DecimalComma;
+  const bool comma = DecimalComma;
   setWindowTitle(comma ? kGermanTitle : kEnglishTitle);
   SetLabelText(LBLmhz, Tr(comma, "CPU clock", "tatsächlicher Takt"));
   SetLabelText(LBLmulti, Tr(comma, "Multiplier", "Multiplikator"));
@@ -257,14 +253,14 @@ void TFRMquirvantor::RefillFsb() {
   COBfsb->clear();
   QStringList items{QStringLiteral("100.00"), QStringLiteral("133.33"), QStringLiteral("166.67"),
                     QStringLiteral("200.00")};
-  if (numtext::DecimalComma) items.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
+  if (DecimalComma) items.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
   COBfsb->addItems(items);
   COBfsb->setSelectedIndex(ComboBox::kNone);
   COBfsb->setProgramText(items[1]);
 }
 
 void TFRMquirvantor::Timer1Timer() {
-  const bool comma = numtext::DecimalComma;
+  const bool comma = DecimalComma;
   const QString& title = comma ? kGermanTitle : kEnglishTitle;
   const QString pushed = QString(comma ? 75 : 82, u' ') + title;
   setWindowTitle(windowTitle() == title ? pushed : title);
@@ -279,7 +275,7 @@ void TFRMquirvantor::BTNbeendenClick() {
 }
 
 void TFRMquirvantor::BTNumrechnenClick() {
-  const double ns = Number(EDITns->text());
+  const double ns = Number(EDITns->text(), this);
   const double clock = calc::MemoryClock(ns);
   EDITnsmhz->setProgramText(Text(clock));
   const double effective =
@@ -289,24 +285,23 @@ void TFRMquirvantor::BTNumrechnenClick() {
 
 void TFRMquirvantor::BTNrechnenClick() {
   if (EDITmulti->text().isEmpty()) {
-    const double mhz = Number(EDITmhz->text());
-    const double fsb = Number(COBfsb->currentText());
+    const double mhz = Number(EDITmhz->text(), this);
+    const double fsb = Number(COBfsb->currentText(), this);
     EDITmulti->setProgramText(Text(calc::Multiplier(mhz, fsb)));
   }
-  const double mult = Number(EDITmulti->text());
-  const double fsb = Number(COBfsb->currentText());
+  const double mult = Number(EDITmulti->text(), this);
+  const double fsb = Number(COBfsb->currentText(), this);
   const calc::DividerSettings settings = teiler_->settings();
-  calc::BusClocks clocks = calc::SelectPciDivider(fsb, settings, numtext::DecimalComma);
-  if (settings.separateAgp) clocks.agp = calc::SelectAgpDivider(fsb, settings, numtext::DecimalComma);
+  const calc::BusClocks clocks = calc::DivideBusClocks(fsb, settings, ReadingOver(this));
   EDITcpu->setProgramText(Text(calc::CpuClock(mult, fsb)));
-  EDITagp->setProgramText(Text(numtext::RoundTo(clocks.agp, 100)));
-  EDITpci->setProgramText(Text(numtext::RoundTo(clocks.pci, 100)));
+  EDITagp->setProgramText(Text(numtext::RoundTo(clocks.agp.mhz, 100)));
+  EDITpci->setProgramText(Text(numtext::RoundTo(clocks.pci.mhz, 100)));
   PowerStep(mult, fsb);
 }
 
 void TFRMquirvantor::PowerStep(double mult, double fsb) {
   if (EDITvcore->text().isEmpty()) return;
-  CoreVoltage = Number(EDITvcore->text());
+  CoreVoltage = Number(EDITvcore->text(), this);
   EDITabwaerme->setProgramText(Text(calc::Dissipation(CoreVoltage, fsb, mult, HeatFactor)) +
                                QStringLiteral("W"));
 }

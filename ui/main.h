@@ -28,7 +28,6 @@ class TFRMquirvantor : public QWidget {
 
  public:
   explicit TFRMquirvantor(QWidget* parent = nullptr);
-  ~TFRMquirvantor() override;
 
   // The dialogs are created after the main window and live as long as it does.
   void attachDialogs(TFRMabout* about, TFRMteiler* teiler);

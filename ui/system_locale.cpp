@@ -2,12 +2,18 @@
 
 #include <QLocale>
 
-#include "numtext/decimal_comma.h"
+#include "numtext/reading.h"
 
 namespace ui {
 
-void ReadSystemDecimalMark() {
-  numtext::SetSystemDecimalMark(QLocale::system().decimalPoint().toUtf8().toStdString());
+namespace {
+char systemMark = '.';
 }
+
+void ReadSystemDecimalMark() { UseSystemDecimalMark(QLocale::system().decimalPoint().toUtf8().toStdString()); }
+
+char SystemDecimalMark() { return systemMark; }
+
+void UseSystemDecimalMark(std::string_view localeMark) { systemMark = numtext::SystemMarkOf(localeMark); }
 
 }  // namespace ui

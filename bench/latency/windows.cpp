@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "numtext/decimal_comma.h"
+#include "ui/numbers.h"
+#include "ui/system_locale.h"
 
 namespace bench {
 
 Windows::Windows() {
-  numtext::DecimalComma = false;
-  numtext::SetSystemDecimalMark(".");
+  ui::DecimalComma = false;
+  ui::UseSystemDecimalMark(".");
   windows_ = std::make_unique<ui::Windows>();
   windows_->main.setExitAction([] {});
   windows_->main.FormActivate();

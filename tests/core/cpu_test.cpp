@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "numtext/decimal_comma.h"
 #include "numtext/rounding.h"
 #include "numtext/text_to_number.h"
 #include "outcome.h"
@@ -36,14 +35,11 @@ Outcome Band(std::int64_t band) { return Is(band); }
 
 void ExpectBands(const std::vector<BandRow>& rows) {
   for (const BandRow& row : rows) {
-    numtext::SetSystemDecimalMark(std::string(1, row.systemMark));
     int warnings = 0;
-    numtext::SetSeparatorWarning([&](std::string_view) { ++warnings; });
+    const numtext::Reading reading{row.comma, row.systemMark, [&](std::string_view) { ++warnings; }};
     const calc::DividerTable table{row.thresholds, row.switches};
     const Outcome actual = checks::Capture(
-        [&] { return std::int64_t{calc::SelectBand(row.fsb, table, row.comma)}; });
-    numtext::SetSeparatorWarning(nullptr);
-    numtext::SetSystemDecimalMark(".");
+        [&] { return std::int64_t{calc::SelectBand(row.fsb, table, reading).band}; });
 
     const std::string input = row.name + ": fsb " + Is(row.fsb) + ", thresholds '" +
                               row.thresholds[0] + "' '" + row.thresholds[1] + "' '" +
@@ -116,11 +112,8 @@ void ExpectClocks(const std::vector<ClockRow>& rows) {
       return checks::Capture([&] { return numtext::RoundTo(select(), 100); });
     };
     const Outcome cpu = checks::Capture([&] { return calc::CpuClock(row.mult, row.fsb); });
-    const Outcome pci = shown([&] { return calc::SelectPciDivider(row.fsb, settings, false).pci; });
-    const Outcome agp = shown([&] {
-      return row.separateAgp ? calc::SelectAgpDivider(row.fsb, settings, false)
-                             : calc::SelectPciDivider(row.fsb, settings, false).agp;
-    });
+    const Outcome pci = shown([&] { return calc::DivideBusClocks(row.fsb, settings, {}).pci.mhz; });
+    const Outcome agp = shown([&] { return calc::DivideBusClocks(row.fsb, settings, {}).agp.mhz; });
     EXPECT_EQ(cpu, Is(row.cpu)) << row.name << ": CPU clock";
     EXPECT_EQ(pci, Is(row.pciClock)) << row.name << ": PCI clock";
     EXPECT_EQ(agp, Is(row.agpClock)) << row.name << ": AGP clock";
@@ -154,6 +147,34 @@ TEST(BusClocks, DividersOfTheSelectedBand) {
       {"separate AGP only G2, x11, 200 -> 2200, AGP 80, PCI 33.33", 11, 200, kAllOn, true,
        {false, true, false}, 0x1.13p+11, 0x1.0aa3d70a3d70ap+5, 0x1.4p+6},
   });
+}
+
+TEST(BusClocks, TellTheRuleAndDividerThatApplied) {
+  struct Row {
+    const char* name;
+    double fsb;
+    bool separateAgp;
+    Switches agp;
+    int pciRule, pciNumerator, pciDenominator;
+    int agpRule, agpNumerator, agpDenominator;
+  };
+  const Row rows[] = {
+      {"100 -> rule 0: 1/3, linked 2/3", 100, false, kAllOff, 0, 1, 3, 0, 2, 3},
+      {"150 -> rule 1: 1/4, linked 1/2", 150, false, kAllOff, 1, 1, 4, 1, 1, 2},
+      {"200 -> rule 6: 1/6, linked 1/3", 200, false, kAllOff, 6, 1, 6, 6, 1, 3},
+      {"200, separate AGP all off -> AGP rule 7: 2/3", 200, true, kAllOff, 6, 1, 6, 7, 2, 3},
+      {"200, separate AGP only G2 -> AGP rule 5: 2/5", 200, true, {false, true, false}, 6, 1, 6, 5, 2, 5},
+  };
+  for (const Row& row : rows) {
+    const calc::DividerSettings settings{{kDefaults, kAllOn}, row.separateAgp, {kDefaults, row.agp}};
+    const calc::BusClocks clocks = calc::DivideBusClocks(row.fsb, settings, {});
+    EXPECT_EQ(clocks.pci.selection.rule, row.pciRule) << row.name;
+    EXPECT_EQ(clocks.pci.divider.numerator, row.pciNumerator) << row.name;
+    EXPECT_EQ(clocks.pci.divider.denominator, row.pciDenominator) << row.name;
+    EXPECT_EQ(clocks.agp.selection.rule, row.agpRule) << row.name;
+    EXPECT_EQ(clocks.agp.divider.numerator, row.agpNumerator) << row.name;
+    EXPECT_EQ(clocks.agp.divider.denominator, row.agpDenominator) << row.name;
+  }
 }
 
 struct Step {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/decimal_comma.h"
+#include "numtext/reading.h"
 #include "outcome.h"
 
 namespace {
@@ -85,11 +85,10 @@ TEST(ProbeDecimalComma, TrueOnlyForACommaSystemMark) {
       {"empty -> no comma, '.' used", "", false, '.'},
   };
   for (const Row& row : rows) {
-    numtext::SetSystemDecimalMark(row.mark);
-    EXPECT_EQ(numtext::ProbeDecimalComma(), row.probe) << row.name;
-    EXPECT_EQ(numtext::SystemDecimalMark(), row.used) << row.name;
+    const char used = numtext::SystemMarkOf(row.mark);
+    EXPECT_EQ(used, row.used) << row.name;
+    EXPECT_EQ(numtext::ProbeDecimalComma(used), row.probe) << row.name;
   }
-  numtext::SetSystemDecimalMark(".");
 }
 
 }  // namespace

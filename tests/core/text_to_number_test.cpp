@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "numtext/decimal_comma.h"
 #include "numtext/error.h"
 #include "outcome.h"
 
@@ -16,7 +15,7 @@ using checks::Is;
 using checks::kOverflow;
 using checks::Outcome;
 
-struct Reading {
+struct ReadingRow {
   std::string name;
   std::string text;
   bool comma;
@@ -25,17 +24,14 @@ struct Reading {
   int warnings = 0;
 };
 
-void ExpectReading(const Reading& row) {
-  numtext::SetSystemDecimalMark(std::string(1, row.systemMark));
+void ExpectReading(const ReadingRow& row) {
   int warnings = 0;
   std::string shown;
-  numtext::SetSeparatorWarning([&](std::string_view message) {
-    ++warnings;
-    shown = message;
-  });
-  const Outcome actual = checks::Capture([&] { return numtext::TextToNumber(row.text, row.comma); });
-  numtext::SetSeparatorWarning(nullptr);
-  numtext::SetSystemDecimalMark(".");
+  const numtext::Reading reading{row.comma, row.systemMark, [&](std::string_view message) {
+                                   ++warnings;
+                                   shown = message;
+                                 }};
+  const Outcome actual = checks::Capture([&] { return numtext::TextToNumber(row.text, reading); });
 
   const std::string input = row.name + ": text '" + row.text.substr(0, 60) + "', comma " +
                             (row.comma ? "on" : "off") + ", system mark '" + row.systemMark + "'";
@@ -46,8 +42,8 @@ void ExpectReading(const Reading& row) {
   }
 }
 
-void ExpectReadings(const std::vector<Reading>& rows) {
-  for (const Reading& row : rows) ExpectReading(row);
+void ExpectReadings(const std::vector<ReadingRow>& rows) {
+  for (const ReadingRow& row : rows) ExpectReading(row);
 }
 
 TEST(TextToNumber, ReadsEitherSeparatorAsTheSystemMark) {
@@ -77,14 +73,13 @@ TEST(TextToNumber, TwoOrMoreSeparatorsWarnAndGiveZero) {
   });
 }
 
-TEST(TextToNumber, TwoSeparatorsWithoutAWarningHookStillGiveZero) {
-  numtext::SetSeparatorWarning(nullptr);
-  EXPECT_EQ(checks::Capture([] { return numtext::TextToNumber("1.2.3", false); }), Is(0.0));
+TEST(TextToNumber, TwoSeparatorsWithoutAWarningStillGiveZero) {
+  EXPECT_EQ(checks::Capture([] { return numtext::TextToNumber("1.2.3", {}); }), Is(0.0));
 }
 
 TEST(TextToNumber, AcceptsOnlyTheNumberGrammar) {
   const auto bad = [](std::string text) {
-    return Reading{text + " -> error", text, false, '.',
+    return ReadingRow{text + " -> error", text, false, '.',
                    Conversion("'" + text + "' ist kein gültiger Gleitkommawert")};
   };
   ExpectReadings({
@@ -159,7 +154,7 @@ TEST(TextToNumber, ShortAndPaddedFormsOfOneNumberReadAlike) {
       {"7e-27", "70e-28"},
   };
   for (const auto& [fast, general] : rows) {
-    const Outcome expected = checks::Capture([&] { return numtext::TextToNumber(general, false); });
+    const Outcome expected = checks::Capture([&] { return numtext::TextToNumber(general, {}); });
     ExpectReading({fast + " reads as " + general, fast, false, '.', expected});
   }
 }

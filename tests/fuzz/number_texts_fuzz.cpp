@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "numtext/decimal_comma.h"
 #include "numtext/error.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
@@ -33,28 +32,23 @@ std::size_t SignificantDigits(std::string_view text) {
 }
 
 void Check(std::string_view text, bool comma) {
-  numtext::SetSystemDecimalMark(comma ? "," : ".");
+  const numtext::Reading reading{comma, comma ? ',' : '.', {}};
   double value = 0;
   try {
-    value = numtext::TextToNumber(text, comma);
+    value = numtext::TextToNumber(text, reading);
   } catch (const numtext::Error&) {
     return;
   }
   if (SignificantDigits(text) > 15) return;
   const std::string written = numtext::NumberToText(value, comma);
   // Throws past the fuzzer, which reports it, if the program's own text fails.
-  const double back = numtext::TextToNumber(written, comma);
+  const double back = numtext::TextToNumber(written, reading);
   if (!(back == value)) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    numtext::SetSeparatorWarning([](std::string_view) {});
-    return true;
-  }();
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Check(text, false);
   Check(text, true);

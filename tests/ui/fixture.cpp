@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "numtext/decimal_comma.h"
+#include "ui/numbers.h"
+#include "ui/system_locale.h"
 
 namespace uitest {
 
@@ -21,8 +22,8 @@ BoxAnswerer::BoxAnswerer() {
 }
 
 void Program::start(const char* decimalMark) {
-  numtext::DecimalComma = false;
-  numtext::SetSystemDecimalMark(decimalMark);
+  ui::DecimalComma = false;
+  ui::UseSystemDecimalMark(decimalMark);
   windows = std::make_unique<ui::Windows>();
   main = &windows->main;
   about = &windows->about;
@@ -40,8 +41,8 @@ void Program::TearDown() {
   teiler = nullptr;
   windows.reset();
   answerer.reset();
-  numtext::SetSystemDecimalMark(".");
-  numtext::DecimalComma = false;
+  ui::UseSystemDecimalMark(".");
+  ui::DecimalComma = false;
 }
 
 void Program::whileShown(QDialog* dialog, const std::function<void()>& body) {

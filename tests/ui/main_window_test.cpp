@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
 #include "fixture.h"
-#include "numtext/decimal_comma.h"
+#include "ui/numbers.h"
+#include "ui/system_locale.h"
 
 namespace uitest {
 namespace {
@@ -126,11 +128,15 @@ TEST_F(MainWindow, CloseRequestRunsTheExitSequence) {
 }
 
 TEST_F(MainWindow, LocaleChangeReadsTheSystemMarkAgainButKeepsTheLanguage) {
-  start(",");
+  // Started as if the locale had the other mark than the one it has.
+  const char system = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+  start(system == ',' ? "." : ",");
+  const bool language = ui::DecimalComma;
+  EXPECT_EQ(language, system != ',');
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(main, &change);
-  EXPECT_EQ(numtext::SystemDecimalMark(), '.');  // the tests run under the C locale
-  EXPECT_TRUE(numtext::DecimalComma);
+  EXPECT_EQ(ui::SystemDecimalMark(), system);
+  EXPECT_EQ(ui::DecimalComma, language);
 }
 
 struct Placement {

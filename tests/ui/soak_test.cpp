@@ -10,10 +10,11 @@
 #include "calc/conversion.h"
 #include "calc/cpu.h"
 #include "fixture.h"
-#include "numtext/decimal_comma.h"
 #include "numtext/error.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
+#include "ui/numbers.h"
+#include "ui/system_locale.h"
 
 namespace uitest {
 namespace {
@@ -54,14 +55,14 @@ class Soak : public Program {
   static std::optional<double> Clean(const QString& text) {
     if (text.count(u'.') + text.count(u',') >= 2) return std::nullopt;
     try {
-      return numtext::TextToNumber(text.toStdString(), numtext::DecimalComma);
+      return numtext::TextToNumber(text.toStdString(), {ui::DecimalComma, ui::SystemDecimalMark(), {}});
     } catch (const numtext::Error&) {
       return std::nullopt;
     }
   }
 
   static QString Written(double value) {
-    return QString::fromStdString(numtext::NumberToText(value, numtext::DecimalComma));
+    return QString::fromStdString(numtext::NumberToText(value, ui::DecimalComma));
   }
 
   static std::optional<QString> Expected(const char* field, double value) {

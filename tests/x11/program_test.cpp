@@ -178,6 +178,9 @@ TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
 }
 
 TEST_F(RunningProgram, AtFractionalScalesTheDividerDialogChangesOnlyItsHeight) {
+  // Room for the scaled windows: openbox moves a window that grows past the
+  // bottom of the screen.
+  useOwnDesktop({.screen = "1920x1440x24"});
   for (const char* factor : {"1.5", "1.25"}) {
     SCOPED_TRACE(factor);
     const double scale = std::stod(factor);

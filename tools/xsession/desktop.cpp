@@ -33,7 +33,7 @@ bool Owned(xcb_connection_t* connection, xcb_atom_t selection) {
 
 }  // namespace
 
-Desktop::Desktop(Parts parts) : server_(kStartSeconds) {
+Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
   // Each part announces that it has taken over by owning its selection.
   if (parts.windowManager) windowManager_ = startOwner("openbox", "WM_S0");
   try {

@@ -15,6 +15,7 @@ class Desktop {
   struct Parts {
     bool windowManager = true;
     bool compositor = true;
+    const char* screen = Xvfb::kScreen;
   };
 
   // Throws std::runtime_error when a part cannot be started in time.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -34,7 +35,7 @@ bool Accepts(const std::string& display) {
 
 }  // namespace
 
-Xvfb::Xvfb(double timeoutSeconds) {
+Xvfb::Xvfb(double timeoutSeconds, std::string screen) : screen_(std::move(screen)) {
   for (int number = 90; number < 190; ++number) {
     if (DisplayTaken(number)) continue;
     if (tryStart(number, timeoutSeconds)) return;
@@ -47,8 +48,7 @@ Xvfb::~Xvfb() { stop(); }
 bool Xvfb::tryStart(int number, double timeoutSeconds) {
   // Not ":" + std::to_string(): GCC 12 gives a false -Wrestrict warning for it.
   const std::string display = std::string(":").append(std::to_string(number));
-  pid_ = Spawn({"Xvfb", display, "-noreset", "-screen", "0", "1024x768x24"}, EnvironmentWith({}),
-               true);
+  pid_ = Spawn({"Xvfb", display, "-noreset", "-screen", "0", screen_}, EnvironmentWith({}), true);
   if (pid_ < 0) throw std::runtime_error("fork failed");
   const auto deadline = Clock::now() + Seconds(timeoutSeconds);
   while (Clock::now() < deadline) {

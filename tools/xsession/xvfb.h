@@ -9,9 +9,12 @@ namespace xsession {
 // screen. The server ends with this object.
 class Xvfb {
  public:
+  // Width x height x depth of the one screen.
+  static constexpr const char* kScreen = "1024x768x24";
+
   // Takes the first free display from :90 on; throws std::runtime_error when
   // no server accepts connections within timeoutSeconds.
-  explicit Xvfb(double timeoutSeconds);
+  explicit Xvfb(double timeoutSeconds, std::string screen = kScreen);
   ~Xvfb();
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;
@@ -22,6 +25,7 @@ class Xvfb {
   bool tryStart(int number, double timeoutSeconds);
   void stop();
 
+  std::string screen_;
   pid_t pid_ = -1;
   std::string display_;
 };

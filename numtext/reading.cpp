@@ -1,0 +1,9 @@
+#include "numtext/reading.h"
+
+namespace numtext {
+
+char SystemMarkOf(std::string_view localeMark) { return localeMark == "," ? ',' : '.'; }
+
+bool ProbeDecimalComma(char systemMark) { return systemMark == ','; }
+
+}  // namespace numtext

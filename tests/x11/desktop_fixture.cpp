@@ -53,14 +53,12 @@ class EventWatch : public QAbstractNativeEventFilter {
   xcb_atom_t managed_[3];
 };
 
-// A round trip on Qt's own connection: the server has then carried out
-// every request Qt sent before.
+}  // namespace
+
 void SyncProgram() {
   xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
-
-}  // namespace
 
 void OnTheDesktop::startActive(const char* decimalMark) {
   start(decimalMark);

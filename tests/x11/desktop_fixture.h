@@ -67,6 +67,10 @@ class Script {
   QTimer timer_;
 };
 
+// A round trip on the program's own connection: the server has then carried
+// out every request the program sent before.
+void SyncProgram();
+
 // The X window of a top-level widget.
 xcb_window_t WindowOf(const QWidget* window);
 

@@ -10,8 +10,12 @@
 namespace x11test {
 namespace {
 
-// A fade counts as seen when the screen passes through this many levels.
-constexpr std::size_t kVisibleFade = 16;
+// Every step of a fade but the one it starts from reaches the compositor
+// while the window is on the screen.
+constexpr int kFadeSteps = 255;
+// The screen itself passes through fewer levels, as many as the compositor
+// gets to draw; more than start and end shows that it was no jump.
+constexpr std::size_t kSeenLevels = 3;
 
 class Dialogs : public OnTheDesktop {
  protected:
@@ -30,19 +34,28 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
     const QRect area(x().clientOrigin(WindowOf(main)), main->size());
     ASSERT_TRUE(waitUntilStill(area));
     std::vector<std::uint64_t> in, out;
+    int stepsIn = 0, stepsOut = 0;
     auto recorder = std::make_unique<BrightnessRecorder>(Display(), area);
+    auto steps = std::make_unique<OpacityRecorder>(Display(), WindowOf(dialog));
     whileShown(dialog, [&] {
+      SyncProgram();
       in = recorder->stop();
+      stepsIn = steps->stop();
       recorder = std::make_unique<BrightnessRecorder>(Display(), area);
+      steps = std::make_unique<OpacityRecorder>(Display(), WindowOf(dialog));
       QTest::mouseClick(closeButton(dialog), Qt::LeftButton);
     });
     click(opener(dialog));
+    SyncProgram();
+    stepsOut = steps->stop();
     // The compositor draws the last steps a moment after the program made them.
     EXPECT_TRUE(waitUntilStill(area));
     out = recorder->stop();
     EXPECT_NE(in.back(), in.front());  // the dialog is there
-    EXPECT_GE(DistinctLevels(in), kVisibleFade) << "fade-in";
-    EXPECT_GE(DistinctLevels(out), kVisibleFade) << "fade-out";
+    EXPECT_GE(stepsIn, kFadeSteps) << "fade-in";
+    EXPECT_GE(stepsOut, kFadeSteps) << "fade-out";
+    EXPECT_GE(DistinctLevels(in), kSeenLevels) << "fade-in";
+    EXPECT_GE(DistinctLevels(out), kSeenLevels) << "fade-out";
   }
 }
 

@@ -42,10 +42,15 @@ TEST_F(MainWindow, TheExitFadesOutOnTheScreen) {
   const QRect area(x().clientOrigin(WindowOf(main)), main->size());
   ASSERT_TRUE(waitUntilStill(area));
   BrightnessRecorder recorder(Display(), area);
+  OpacityRecorder steps(Display(), WindowOf(main));
   clickOn("BTNbeenden");
   ASSERT_TRUE(QTest::qWaitFor([&] { return exits == 1; }, 5000));
+  SyncProgram();
+  // Every step but the first reaches the compositor; the screen shows as many
+  // as the compositor gets to draw, more than start and end.
+  EXPECT_GE(steps.stop(), 255);
   EXPECT_TRUE(waitUntilStill(area));
-  EXPECT_GE(DistinctLevels(recorder.stop()), 16u);
+  EXPECT_GE(DistinctLevels(recorder.stop()), 3u);
 }
 
 TEST_F(MainWindow, AfterABoxOrADialogTheKeysReachTheMainWindowAgain) {

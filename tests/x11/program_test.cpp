@@ -135,6 +135,7 @@ TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
   const QRect area(origin, QSize(297, 429));
   stillImage(area);
   BrightnessRecorder recorder(display_, area);
+  OpacityRecorder steps(display_);
   x().click(origin + QPoint(8 + 232 + 21, 224 + 48 + 8));  // "Divider"
   // The fade is over once the dialog is opaque and the compositor has drawn it.
   ASSERT_TRUE(QTest::qWaitFor(
@@ -143,8 +144,11 @@ TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
         return windows.size() == 2 && !x().translucent(windows[0]) && !x().translucent(windows[1]);
       },
       5000));
+  // Every step but the first reaches the compositor while the dialog is
+  // mapped; the screen shows as many as the compositor gets to draw.
+  EXPECT_GE(steps.stop(), 255);
   stillImage(area);
-  EXPECT_GE(DistinctLevels(recorder.stop()), 16u);
+  EXPECT_GE(DistinctLevels(recorder.stop()), 3u);
 }
 
 TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {

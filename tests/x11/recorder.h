@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace x11test {
 
@@ -24,6 +25,28 @@ class BrightnessRecorder {
  private:
   std::atomic<bool> running_{true};
   std::vector<std::uint64_t> levels_;
+  std::thread thread_;
+};
+
+// Counts the opacity changes a window asks the compositor for while it is
+// mapped. The screen shows a fade only as often as the compositor gets to
+// draw, which a busy machine makes rare; the server reports every change.
+class OpacityRecorder {
+ public:
+  // Without a window: every top-level window created from now on, on a
+  // server without a window manager.
+  OpacityRecorder(const std::string& display, xcb_window_t window = XCB_WINDOW_NONE);
+  ~OpacityRecorder();
+  OpacityRecorder(const OpacityRecorder&) = delete;
+  OpacityRecorder& operator=(const OpacityRecorder&) = delete;
+
+  // Ends the recording; the changes the server had reported by then while
+  // the window was mapped.
+  int stop();
+
+ private:
+  std::atomic<bool> running_{true};
+  int changes_ = 0;
   std::thread thread_;
 };
 

@@ -68,6 +68,9 @@ class XClient {
   xcb_window_t focusWindow() const;
   // A property of 32-bit values, empty when the window has none.
   std::vector<std::uint32_t> property32(xcb_window_t window, const char* name) const;
+  bool viewable(xcb_window_t window) const;
+  // From the bottom of the stack to its top.
+  std::vector<xcb_window_t> children(xcb_window_t window) const;
   // Whether the window asks the compositor for less than full opacity.
   bool translucent(xcb_window_t window) const;
 
@@ -78,9 +81,7 @@ class XClient {
   std::string wmClassInstance(xcb_window_t window) const;
 
  private:
-  std::vector<xcb_window_t> children(xcb_window_t window) const;
   xcb_window_t topLevel(xcb_window_t window) const;
-  bool viewable(xcb_window_t window) const;
   xcb_keycode_t keycode(std::uint32_t keysym) const;
   // A client message with a timestamp of now as its second value.
   void sendMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t about, const char* type,

@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include "ui/combo.h"
@@ -72,7 +74,14 @@ Edit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int typingLimi
 
 Edit* MakeDisplay(QWidget* parent, const char* name, QRect geometry) {
   Edit* field = MakeEdit(parent, name, geometry, Edit::kNoLimit);
-  MakeDisplayField(field);
+  QFont bold = field->font();
+  bold.setBold(true);
+  field->setFont(bold);
+  QPalette p = field->palette();
+  p.setColor(QPalette::Disabled, QPalette::Base, Qt::black);
+  field->setPalette(p);
+  field->setFocusPolicy(Qt::NoFocus);
+  field->setEnabled(false);
   return field;
 }
 

@@ -27,6 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint position, const QStr
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text = {},
                         FontKind font = FontKind::Normal);
 Edit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int typingLimit);
+// A field that only shows results: black, bold, disabled, skipped by Tab.
 Edit* MakeDisplay(QWidget* parent, const char* name, QRect geometry);
 ComboBox* MakeCombo(QWidget* parent, const char* name, QRect geometry, const QStringList& items);
 

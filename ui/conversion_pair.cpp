@@ -9,11 +9,6 @@
 
 namespace ui {
 
-namespace {
-// What the program itself writes for a value below the range.
-const QString kBelowRange = QStringLiteral("-");
-}  // namespace
-
 ConversionPair::ConversionPair(QWidget* window, Edit* a, Edit* b, Convert aToB, Convert bToA)
     : window_(window), a_(a), b_(b), aToB_(std::move(aToB)), bToA_(std::move(bToA)) {}
 
@@ -30,7 +25,6 @@ void ConversionPair::Click(Edit* field) {
 
 void ConversionPair::Exit(Edit* field) {
   const QString text = field->text();
-  // The program's own "-" is no typing error.
   if (text.isEmpty() || text == kBelowRange) return;
   const Convert& convert = field == a_ ? aToB_ : bToA_;
   partner(field)->setProgramText(convert(Number(text, window_)));

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace ui {
 
+// What the program writes for a value below the range; leaving a field that
+// holds it is no typing error and converts nothing.
+inline const QString kBelowRange = QStringLiteral("-");
+
 class Edit;
 
 // Two fields of which the user types into one, the input, and the program

@@ -17,6 +17,8 @@ QMargins FrameMargins(const QWidget* window) { return window->windowHandle()->fr
 
 QRect FrameGeometry(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
 
+// Round, ties to even, as every number of the program: an odd difference of
+// widths puts the dialog on the even one of the two middle pixels.
 int Centred(int mainStart, int mainLength, int dialogLength) {
   return static_cast<int>(numtext::Round(mainStart + (mainLength - dialogLength) / 2.0L));
 }

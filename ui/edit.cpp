@@ -110,15 +110,4 @@ void Edit::focusOutEvent(QFocusEvent* event) {
   emit exited();
 }
 
-void MakeDisplayField(Edit* field) {
-  QFont bold = field->font();
-  bold.setBold(true);
-  field->setFont(bold);
-  QPalette p = field->palette();
-  p.setColor(QPalette::Disabled, QPalette::Base, Qt::black);
-  field->setPalette(p);
-  field->setFocusPolicy(Qt::NoFocus);
-  field->setEnabled(false);
-}
-
 }  // namespace ui

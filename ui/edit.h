@@ -45,7 +45,4 @@ class Edit : public QLineEdit {
   bool pressed_ = false;
 };
 
-// A field that only shows results: black, bold, disabled, skipped by Tab.
-void MakeDisplayField(Edit* field);
-
 }  // namespace ui

@@ -32,11 +32,14 @@ const QString kEnglishTitle = QStringLiteral("Vorelix");
 const QString kGermanTitle = QStringLiteral("Quirvantor");
 
 QString Whole(std::optional<double> value) {
-  return value ? Text(*value) : QStringLiteral("-");
+  return value ? Text(*value) : kBelowRange;
 }
 
 }  // namespace
 
+// The exit sequence ends the process at once, as the program always has:
+// std::_Exit runs no destructors and no atexit handlers, so nothing of Qt's
+// teardown can show or block after the last fade.
 TFRMquirvantor::TFRMquirvantor(QWidget* parent)
     : QWidget(parent), exitAction_([] { std::_Exit(EXIT_SUCCESS); }) {
   setObjectName(QStringLiteral("FRMquirvantor"));
@@ -90,6 +93,7 @@ void TFRMquirvantor::buildAirflowGroup() {
   MakeLabel(GroupBox1, "Label14", QPoint(104, 16), QStringLiteral("="), FontKind::LargeBold);
   EDITmmmh = MakeEdit(GroupBox1, "EDITmmmh", QRect(128, 16, 49, 21), 6);
   MakeLabel(GroupBox1, "Label13", QPoint(176, 16), QStringLiteral("m³/h"), FontKind::Large);
+  // No handler: clicking it takes the focus off the field, whose exit converts.
   Button1 = MakeButton(GroupBox1, "Button1", QRect(232, 16, 41, 25), QStringLiteral("="),
                        FontKind::LargeBold);
 }
@@ -102,6 +106,7 @@ void TFRMquirvantor::buildRatingGroup() {
   MakeLabel(GBOXrating, "LBLrating", QPoint(8, 40), QStringLiteral("P-Rating"));
   EDITrating = MakeEdit(GBOXrating, "EDITrating", QRect(112, 40, 41, 21), 6);
   MakeLabel(GBOXrating, "Label15", QPoint(152, 40), QStringLiteral("+"), FontKind::Large);
+  // No handler, as Button1: the field's exit converts.
   BTNrating = MakeButton(GBOXrating, "BTNrating", QRect(232, 16, 41, 25), QStringLiteral("="),
                          FontKind::LargeBold);
 }

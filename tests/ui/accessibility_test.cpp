@@ -29,7 +29,6 @@ TEST_F(Accessibility, FieldsAreNamedByGroupAndLabelInTheCurrentLanguage) {
     SCOPED_TRACE(std::string(mark) + " " + name);
     start(mark);
     EXPECT_EQ(AccessibleName(find(name)), QString::fromUtf8(expected));
-    TearDown();
   }
 }
 
@@ -45,7 +44,6 @@ TEST_F(Accessibility, EveryFieldAndButtonHasAName) {
         EXPECT_NE(name, QStringLiteral("=")) << control->objectName().toStdString();
       }
     }
-    TearDown();
   }
 }
 

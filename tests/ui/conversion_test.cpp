@@ -42,7 +42,6 @@ TEST_F(ConversionPairs, LeavingAFieldConvertsIntoItsPartner) {
     QTest::keyClick(find(row.from), Qt::Key_Tab);
     EXPECT_EQ(text(row.to), QString::fromLatin1(row.expected));
     EXPECT_TRUE(answerer->boxes.empty());
-    TearDown();
   }
 }
 
@@ -110,35 +109,31 @@ TEST_F(ConversionPairs, NothingHappensWhenTheFocusLeavesTheWindow) {
 struct BadInputRow {
   const char* field;
   const char* typed;
+  const char* partner;
   const char* partnerAfter;
   std::vector<QString> boxes;
 };
 
 TEST_F(ConversionPairs, BadInputIsReportedOrGivesTheFallback) {
   const BadInputRow rows[] = {
-      {"EDITmhz", "abc", "old", {QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")}},
-      {"EDITcfm", "1,x", "old", {QStringLiteral("'1.x' ist kein gültiger Gleitkommawert.")}},
-      {"EDITmhz", "1.3.3", "-", {QStringLiteral("    Zuviele Trennzeichen!")}},
-      {"EDITrating", "1,5,", "-", {QStringLiteral("    Zuviele Trennzeichen!")}},
-      {"EDITmmmh", "1.3.3", "0", {QStringLiteral("    Zuviele Trennzeichen!")}},
-      {"EDITcfm", "", "old", {}},
-      {"EDITmhz", "-", "old", {}},  // the program's own "below the range"
+      {"EDITmhz", "abc", "EDITrating", "old", {QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")}},
+      {"EDITcfm", "1,x", "EDITmmmh", "old", {QStringLiteral("'1.x' ist kein gültiger Gleitkommawert.")}},
+      {"EDITmhz", "1.3.3", "EDITrating", "-", {QStringLiteral("    Zuviele Trennzeichen!")}},
+      {"EDITrating", "1,5,", "EDITmhz", "-", {QStringLiteral("    Zuviele Trennzeichen!")}},
+      {"EDITmmmh", "1.3.3", "EDITcfm", "0", {QStringLiteral("    Zuviele Trennzeichen!")}},
+      {"EDITcfm", "", "EDITmmmh", "old", {}},
+      {"EDITmhz", "-", "EDITrating", "old", {}},  // the program's own "below the range"
   };
   for (const BadInputRow& row : rows) {
     SCOPED_TRACE(std::string(row.field) + " " + row.typed);
     start(".");
     type(row.field, QString::fromLatin1(row.typed));
-    const char* partner = std::string_view(row.field) == "EDITmhz"      ? "EDITrating"
-                          : std::string_view(row.field) == "EDITrating" ? "EDITmhz"
-                          : std::string_view(row.field) == "EDITcfm"    ? "EDITmmmh"
-                                                                        : "EDITcfm";
-    edit(partner)->setProgramText(QStringLiteral("old"));
+    edit(row.partner)->setProgramText(QStringLiteral("old"));
     QTest::keyClick(find(row.field), Qt::Key_Tab);
-    EXPECT_EQ(text(partner), QString::fromLatin1(row.partnerAfter));
+    EXPECT_EQ(text(row.partner), QString::fromLatin1(row.partnerAfter));
     std::vector<QString> shown;
     for (const Box& box : answerer->boxes) shown.push_back(box.text);
     EXPECT_EQ(shown, row.boxes);
-    TearDown();
   }
 }
 

@@ -66,7 +66,6 @@ TEST_F(CpuClocks, MultiplierAndFsbGiveProcessorAndBusClocks) {
     EXPECT_EQ(text("EDITagp"), QString::fromLatin1(row.agp));
     EXPECT_EQ(text("EDITpci"), QString::fromLatin1(row.pci));
     EXPECT_TRUE(answerer->boxes.empty());
-    TearDown();
   }
 }
 
@@ -81,7 +80,6 @@ TEST_F(CpuClocks, EmptyMultiplierIsWorkedOutFromTheClock) {
     click("BTNrechnen");
     EXPECT_EQ(text("EDITmulti"), QString::fromLatin1(multi));
     EXPECT_EQ(text("EDITcpu"), QString::fromLatin1(cpu));
-    TearDown();
   }
 }
 
@@ -140,7 +138,6 @@ TEST_F(CpuClocks, ErrorsStopTheCalculationAndKeepWhatWasWritten) {
     EXPECT_EQ(shown, row.boxes);
     EXPECT_EQ(text("EDITmulti"), QString::fromLatin1(row.multiAfter));
     EXPECT_EQ(text("EDITcpu") != QStringLiteral("old"), row.clocksWritten);
-    TearDown();
   }
 }
 
@@ -184,7 +181,6 @@ TEST_F(PowerStep, TypeVoltageAndClockGiveTheDissipation) {
     type("EDITmulti", QString::fromLatin1(row.multi));
     click("BTNrechnen");
     EXPECT_EQ(text("EDITabwaerme"), QString::fromLatin1(row.watts));
-    TearDown();
   }
 }
 

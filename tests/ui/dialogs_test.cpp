@@ -72,7 +72,6 @@ TEST_F(Dialogs, AboutDialogOpensCentredWithItsTexts) {
     EXPECT_EQ(about->findChild<QPushButton*>(QStringLiteral("BTNabout"))->text(),
               german ? QStringLiteral("Schließen") : QStringLiteral("Close"));
     EXPECT_FALSE(about->isVisible());
-    TearDown();
   }
 }
 
@@ -108,7 +107,6 @@ TEST_F(Dialogs, SeparateAgpDividersGrowTheDialog) {
       QTest::mouseClick(close, Qt::LeftButton);
     });
     click("BTNteiler");
-    TearDown();
   }
 }
 
@@ -218,7 +216,6 @@ TEST_F(Dialogs, CheckBoxTextsFitInBothLanguages) {
       EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), room.width())
           << box->text().toStdString();
     }
-    TearDown();
   }
 }
 

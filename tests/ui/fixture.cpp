@@ -22,6 +22,7 @@ BoxAnswerer::BoxAnswerer() {
 }
 
 void Program::start(const char* decimalMark) {
+  end();  // the one a previous start left running
   ui::DecimalComma = false;
   ui::UseSystemDecimalMark(decimalMark);
   windows = std::make_unique<ui::Windows>();
@@ -35,7 +36,9 @@ void Program::start(const char* decimalMark) {
   QApplication::processEvents();  // the start-up step runs from the event loop
 }
 
-void Program::TearDown() {
+void Program::TearDown() { end(); }
+
+void Program::end() {
   main = nullptr;
   about = nullptr;
   teiler = nullptr;
@@ -95,7 +98,9 @@ void Program::click(const char* button) {
 QString Program::text(const char* field) const {
   QWidget* widget = find(field);
   if (auto* box = qobject_cast<QComboBox*>(widget)) return box->currentText();
-  return qobject_cast<QLineEdit*>(widget)->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  ADD_FAILURE() << "no field named " << field;
+  return {};
 }
 
 }  // namespace uitest

@@ -34,7 +34,8 @@ class BoxAnswerer {
 };
 
 // The program's three windows, started as at program start with the given
-// system decimal mark; the exit sequence only counts.
+// system decimal mark; the exit sequence only counts. A start ends the
+// windows of the one before, so a loop over cases just starts again.
 class Program : public ::testing::Test {
  protected:
   void start(const char* decimalMark = ".");
@@ -66,6 +67,9 @@ class Program : public ::testing::Test {
   ui::TFRMteiler* teiler = nullptr;
   std::unique_ptr<BoxAnswerer> answerer;
   int exits = 0;
+
+ private:
+  void end();
 };
 
 }  // namespace uitest

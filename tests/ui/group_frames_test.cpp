@@ -48,7 +48,6 @@ TEST_F(GroupFrames, TheTopLineLiesAboveEveryControlAndNoCaptionIsCut) {
       for (const QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(caption.intersects(control->geometry())) << control->objectName().toStdString();
     }
-    TearDown();
   }
 }
 

@@ -49,7 +49,6 @@ TEST_F(MainWindow, StartUpPicksTheLanguageByTheDecimalMark) {
     EXPECT_EQ(find<QGroupBox>("GroupBox1")->title(), QStringLiteral("CFM <--> m³/h"));
     EXPECT_EQ(find<QLabel>("LBLrating")->text(), QStringLiteral("P-Rating"));
     EXPECT_EQ(find<QPushButton>("BTNabout")->text(), QStringLiteral("About"));
-    TearDown();
   }
 }
 
@@ -99,7 +98,6 @@ TEST_F(MainWindow, TitleBlinksBetweenPlainAndPushedRight) {
     main->setWindowTitle(QStringLiteral("something else"));
     main->Timer1Timer();
     EXPECT_EQ(main->windowTitle(), row.plain);
-    TearDown();
   }
 }
 
@@ -189,7 +187,6 @@ TEST_F(MainWindow, LabelsAreNotCutAndDoNotOverlapTheirNeighbours) {
       const int limit = neighbour ? find(neighbour)->x() : label->parentWidget()->width();
       EXPECT_LE(label->geometry().right(), limit) << name << " runs into " << (neighbour ? neighbour : "the edge");
     }
-    TearDown();
   }
 }
 

@@ -33,7 +33,6 @@ TEST_F(RamGroup, AccessTimeGivesMemoryAndEffectiveClock) {
     EXPECT_EQ(text("EDITnsmhz"), QString::fromLatin1(row.clock));
     EXPECT_EQ(text("EDITmhz1"), QString::fromLatin1(row.effective));
     EXPECT_TRUE(answerer->boxes.empty());
-    TearDown();
   }
 }
 
@@ -92,7 +91,6 @@ TEST_F(RamGroup, BadAccessTimesAreReportedAndChangeNothing) {
       // Only the last box is the error report; the separator warning is a plain box.
       EXPECT_EQ(box.icon, i + 1 < row.boxes.size() ? QMessageBox::NoIcon : QMessageBox::Critical);
     }
-    TearDown();
   }
 }
 

@@ -33,7 +33,6 @@ TEST_F(MainWindow, ACloseRequestConvertsNothingAndEndsTheProgram) {
     EXPECT_TRUE(answerer->boxes.empty());
     EXPECT_TRUE(text("EDITmmmh").isEmpty());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("BYE BYE!"));
-    TearDown();
   }
 }
 

@@ -14,7 +14,7 @@ ConversionPair::ConversionPair(QWidget* window, Edit* a, Edit* b, Convert aToB, 
 
 Edit* ConversionPair::partner(Edit* field) const { return field == a_ ? b_ : a_; }
 
-void ConversionPair::Click(Edit* field) {
+void ConversionPair::click(Edit* field) {
   Edit* output = partner(field);
   field->setColours(QGuiApplication::palette().color(QPalette::Active, QPalette::Base), Qt::black);
   output->setTypingLimit(Edit::kNoLimit);
@@ -23,7 +23,7 @@ void ConversionPair::Click(Edit* field) {
   output->clear();
 }
 
-void ConversionPair::Exit(Edit* field) {
+void ConversionPair::leave(Edit* field) {
   const QString text = field->text();
   if (text.isEmpty() || text == kBelowRange) return;
   const Convert& convert = field == a_ ? aToB_ : bToA_;

@@ -23,9 +23,9 @@ class ConversionPair {
   ConversionPair(QWidget* window, Edit* a, Edit* b, Convert aToB, Convert bToA);
 
   // A click into a field makes it the input and empties both.
-  void Click(Edit* field);
+  void click(Edit* field);
   // Leaving a field converts its text into the partner.
-  void Exit(Edit* field);
+  void leave(Edit* field);
 
  private:
   Edit* partner(Edit* field) const;

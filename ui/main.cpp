@@ -195,7 +195,7 @@ void TFRMquirvantor::FormActivate() {
   started_ = true;
   DecimalComma = numtext::ProbeDecimalComma(SystemDecimalMark());
   ApplyLanguage();
-  RefillFsb();
+  refillFsb();
 }
 
 void TFRMquirvantor::ApplyLanguage() {
@@ -210,14 +210,14 @@ void TFRMquirvantor::ApplyLanguage() {
   SetLabelText(LBLpower, Tr(comma, "Power", ""));
   BTNbeenden->setText(Tr(comma, "Close", "Beenden"));
   BTNteiler->setText(Tr(comma, "Divider", "Teiler"));
-  ApplyAccessibleNames(comma);
+  applyAccessibleNames(comma);
   if (about_) about_->ApplyLanguage(comma);
   if (teiler_) teiler_->ApplyLanguage(comma);
 }
 
 // Screen readers hear a field by its group and label, and an "=" button by
 // what it calculates.
-void TFRMquirvantor::ApplyAccessibleNames(bool comma) {
+void TFRMquirvantor::applyAccessibleNames(bool comma) {
   struct Name {
     QWidget* control;
     const char* english;
@@ -254,7 +254,7 @@ void TFRMquirvantor::ApplyAccessibleNames(bool comma) {
   }
 }
 
-void TFRMquirvantor::RefillFsb() {
+void TFRMquirvantor::refillFsb() {
   COBfsb->clear();
   QStringList items{QStringLiteral("100.00"), QStringLiteral("133.33"), QStringLiteral("166.67"),
                     QStringLiteral("200.00")};
@@ -301,10 +301,10 @@ void TFRMquirvantor::BTNrechnenClick() {
   EDITcpu->setProgramText(Text(calc::CpuClock(mult, fsb)));
   EDITagp->setProgramText(Text(numtext::RoundTo(clocks.agp.mhz, 100)));
   EDITpci->setProgramText(Text(numtext::RoundTo(clocks.pci.mhz, 100)));
-  PowerStep(mult, fsb);
+  powerStep(mult, fsb);
 }
 
-void TFRMquirvantor::PowerStep(double mult, double fsb) {
+void TFRMquirvantor::powerStep(double mult, double fsb) {
   if (EDITvcore->text().isEmpty()) return;
   CoreVoltage = Number(EDITvcore->text(), this);
   EDITabwaerme->setProgramText(Text(calc::Dissipation(CoreVoltage, fsb, mult, HeatFactor)) +
@@ -330,13 +330,13 @@ void TFRMquirvantor::showDialog(FadingDialog* dialog) {
   activateWindow();
 }
 
-void TFRMquirvantor::EDITmhzClick() { ratingPair_->Click(EDITmhz); }
-void TFRMquirvantor::EDITmhzExit() { ratingPair_->Exit(EDITmhz); }
-void TFRMquirvantor::EDITratingClick() { ratingPair_->Click(EDITrating); }
-void TFRMquirvantor::EDITratingExit() { ratingPair_->Exit(EDITrating); }
-void TFRMquirvantor::EDITcfmClick() { airflowPair_->Click(EDITcfm); }
-void TFRMquirvantor::EDITcfmExit() { airflowPair_->Exit(EDITcfm); }
-void TFRMquirvantor::EDITmmmhClick() { airflowPair_->Click(EDITmmmh); }
-void TFRMquirvantor::EDITmmmhExit() { airflowPair_->Exit(EDITmmmh); }
+void TFRMquirvantor::EDITmhzClick() { ratingPair_->click(EDITmhz); }
+void TFRMquirvantor::EDITmhzExit() { ratingPair_->leave(EDITmhz); }
+void TFRMquirvantor::EDITratingClick() { ratingPair_->click(EDITrating); }
+void TFRMquirvantor::EDITratingExit() { ratingPair_->leave(EDITrating); }
+void TFRMquirvantor::EDITcfmClick() { airflowPair_->click(EDITcfm); }
+void TFRMquirvantor::EDITcfmExit() { airflowPair_->leave(EDITcfm); }
+void TFRMquirvantor::EDITmmmhClick() { airflowPair_->click(EDITmmmh); }
+void TFRMquirvantor::EDITmmmhExit() { airflowPair_->leave(EDITmmmh); }
 
 }  // namespace ui

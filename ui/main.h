@@ -4,6 +4,27 @@
 // handler reads its fields' texts, turns them into numbers with numtext,
 // computes with calc, and writes the results back through numtext. An error
 // stops the handler and ends in the error report; nothing reaches Qt's loop.
+//
+// Names. The windows, their controls and the controls' handlers keep the
+// names the program has always had: a kind prefix and a purpose (BTNrechnen,
+// BTNrechnenClick, EDITvcoreExit), as do FormActivate, ApplyLanguage,
+// Timer1Timer and the program-wide values DecimalComma, CoreVoltage and
+// HeatFactor. Everything else follows one rule: types and free functions in
+// PascalCase, member functions in camelCase as Qt's own, a class's own data
+// members with a trailing underscore (the fields of plain structs without).
+//
+// Prefixes: BTN button, EDIT edit field, COB drop-down list, CBOX check box,
+// LBL label the program sets, GBOX group box, FRM window (class TFRM...);
+// controls the program never touches keep numbered names (Label12, Button1).
+// Purposes, mostly German or shorthand:
+//   beenden    quit                  rechnen    calculate (the CPU group)
+//   umrechnen  convert (RAM group)   teiler     divider(s), the divider dialog
+//   abwaerme   waste heat            ns         access time in nanoseconds
+//   nsmhz      clock from the time   mhz1       effective clock of the RAM
+//   mmmh       m³/h                  cfm        cubic feet per minute
+//   vcore      core voltage          fsb        front-side bus clock
+//   multi      multiplier            cputyp     processor type
+//   agp, pci   the two bus clocks    rating     performance rating
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -52,14 +73,14 @@ class TFRMquirvantor : public QWidget {
   void buildCpuGroup();
   void connectHandlers();
   void ApplyLanguage();
-  void ApplyAccessibleNames(bool comma);
-  void RefillFsb();
+  void applyAccessibleNames(bool comma);
+  void refillFsb();
 
   // Handlers; each runs behind Guarded().
   void BTNbeendenClick();
   void BTNumrechnenClick();
   void BTNrechnenClick();
-  void PowerStep(double mult, double fsb);
+  void powerStep(double mult, double fsb);
   void COBcputypCloseUp();
   void BTNteilerClick();
   void BTNaboutClick();

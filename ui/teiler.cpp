@@ -70,7 +70,7 @@ std::array<TFRMteiler::Row, 3> TFRMteiler::makeRows(QGroupBox* group,
   return rows;
 }
 
-QString TFRMteiler::PciCaption(bool comma, bool separateAgp) {
+QString TFRMteiler::pciCaption(bool comma, bool separateAgp) {
   // With the AGP group shown the PCI group holds the PCI dividers only.
   return separateAgp ? Tr(comma, "PCI", "Teiler für PCI") : Tr(comma, "AGP / PCI", "Teiler für AGP u. PCI");
 }
@@ -78,7 +78,7 @@ QString TFRMteiler::PciCaption(bool comma, bool separateAgp) {
 void TFRMteiler::ApplyLanguage(bool comma) {
   comma_ = comma;
   setWindowTitle(Tr(comma, "Divider", "Teiler"));
-  GBOXpci->setTitle(PciCaption(comma, CBOXteiler->isChecked()));
+  GBOXpci->setTitle(pciCaption(comma, CBOXteiler->isChecked()));
   GBOXagp->setTitle(Tr(comma, "AGP", "Teiler für AGP"));
   const char* pciDividers[3] = {"1/4", "1/5", "1/6"};
   const char* agpDividers[3] = {"1/2", "2/5", "1/3"};
@@ -117,7 +117,7 @@ void TFRMteiler::CBOXteilerClick(bool checked) {
   BTNteiler->move(BTNteiler->x(), checked ? 288 : 160);
   GBOXagp->setVisible(checked);
   GBOXagp->setEnabled(checked);
-  GBOXpci->setTitle(PciCaption(comma_, checked));
+  GBOXpci->setTitle(pciCaption(comma_, checked));
 }
 
 void ShowDialogCentred(FadingDialog* dialog) {

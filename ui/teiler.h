@@ -32,7 +32,7 @@ class TFRMteiler : public FadingDialog {
   };
   std::array<Row, 3> makeRows(QGroupBox* group, const char* const names[3][3], bool checked);
   static calc::DividerTable readTable(const std::array<Row, 3>& rows);
-  static QString PciCaption(bool comma, bool separateAgp);
+  static QString pciCaption(bool comma, bool separateAgp);
 
   void CBOXteilerClick(bool checked);
 

@@ -141,6 +141,21 @@ TEST_F(CpuClocks, ErrorsStopTheCalculationAndKeepWhatWasWritten) {
   }
 }
 
+TEST_F(CpuClocks, TheProcessorClockIsWrittenBeforeTheBusClocksAreRounded) {
+  start(".");
+  edit("EDITagp")->setProgramText(QStringLiteral("old"));
+  edit("EDITpci")->setProgramText(QStringLiteral("old"));
+  type("EDITmulti", QStringLiteral("1"));
+  type("COBfsb", QStringLiteral("3e17"));
+  click("BTNrechnen");
+  // 3E17 / 3 × 100 is beyond what Round can give.
+  EXPECT_EQ(text("EDITcpu"), QStringLiteral("3E17"));
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  EXPECT_EQ(answerer->boxes[0].text, QStringLiteral("Ungültige Gleitkommaoperation."));
+  EXPECT_EQ(text("EDITagp"), QStringLiteral("old"));
+  EXPECT_EQ(text("EDITpci"), QStringLiteral("old"));
+}
+
 TEST_F(CpuClocks, ABadThresholdNoRuleReachesIsNeverRead) {
   start(".");
   edit("EDITpci4")->setProgramText(QStringLiteral("x"));

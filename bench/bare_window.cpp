@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows as a bare widget tree: the same kinds and
 // numbers of widgets under the same parents, the same window flags, sizes,
 // fonts and style, and none of the program's own code or libraries. Its

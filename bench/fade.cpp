@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the main window's fades hold the program, on a real X server:
 //   DISPLAY=:N bench_fade [ROUNDS]
 // Each fade is 256 repaints with no events in between, so its length is what

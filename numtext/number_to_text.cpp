@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtext/number_to_text.h"
 
 #include <charconv>

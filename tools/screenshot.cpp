@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows to PNG files without a display:
 //   quirvantor_screenshot OUTDIR [SUFFIX]
 // writes main-en.png, main-de.png and the dialogs in both languages, each

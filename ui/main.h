@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. An event takes this path: Qt delivers a click or a focus
 // change to one of the handlers below, which runs behind Guarded(); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/numbers.h"
 
 #include "numtext/number_to_text.h"

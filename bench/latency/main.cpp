@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handler latency and number-text conversions, headless:
 //   bench_latency [--benchmark_...]
 // Without --benchmark_repetitions every benchmark runs 5 times and reports

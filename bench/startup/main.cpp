@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: how long each program takes from fork to its first
 // top-level window on the screen, and how much memory it peaks at.
 //   bench_startup --ours PATH --bare PATH [--peer NAME=PATH]... [--runs N]

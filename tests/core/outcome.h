@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a call produced, as one exact text: a double in hexfloat (so -0 and a
 // one-ulp miss show), an integer, "none", or the error class with its message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number texts: any input, under both decimal marks, must
 // either convert or fail with one of the program's own errors, and a number
 // typed with at most 15 significant digits must come back unchanged from the

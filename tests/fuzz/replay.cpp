@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target over files, for builds without libFuzzer:
 //   number_texts_replay FILE_OR_DIR...
 #include <cstdint>

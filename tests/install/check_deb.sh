@@ -1,5 +1,8 @@
 #!/bin/sh
-# Builds the Debian package and checks that it depends on the Qt 6 runtime:
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package, checks that it depends on the Qt 6 runtime and
+# holds the programs, the man page and Debian's documentation files, and that
+# lintian finds neither an error nor a warning in it:
 # check_deb.sh BUILD_DIR
 set -eu
 out=$(mktemp -d)
@@ -12,4 +15,9 @@ echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libqt6svg6; do
   echo "$depends" | grep -q "$package" || { echo "missing dependency: $package"; exit 1; }
 done
-dpkg-deb --contents "$deb" | grep -q './usr/bin/quirvantor$'
+contents=$(dpkg-deb --contents "$deb")
+for file in ./usr/bin/quirvantor ./usr/share/man/man1/quirvantor.1.gz \
+    ./usr/share/doc/quirvantor/copyright ./usr/share/doc/quirvantor/changelog.gz; do
+  echo "$contents" | grep -q " $file\$" || { echo "not in the package: $file"; exit 1; }
+done
+lintian --tag-display-limit 0 --fail-on error,warning "$deb" || { echo "lintian: errors or warnings"; exit 1; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions on the real windows: typing, clicks, Tab, list picks and the
 // dialogs, in any order. The run is repeatable from its seed:
 //   QUIRVANTOR_SOAK_SEED=N QUIRVANTOR_SOAK_STEPS=M ui_tests --gtest_filter='Soak.*'

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program with displays that are missing or answer nobody; each
 # start must end at once with status 1 and one line that names the display.
 program=$1

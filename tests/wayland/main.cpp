@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a headless Wayland compositor that each run starts and ends.
 #include <QApplication>
 #include <gtest/gtest.h>

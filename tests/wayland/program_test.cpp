@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself on a Wayland session, started as a user starts it.
 #include <QFile>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests on a real X server: every run starts its own Xvfb, openbox
 // and xcompmgr on a private display, and ends them.
 #include <QApplication>

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "numtext/reading.h"
 
@@ -19,6 +20,13 @@ struct DividerSettings {
   bool separateAgp = false;
   DividerTable agp;
 };
+
+// The divider dialog's defaults: the thresholds as written with "." (the
+// windows write "," for them under DecimalComma), the PCI dividers on, the
+// AGP dividers off.
+inline constexpr std::array<std::string_view, 3> kDefaultThresholds = {"133.33", "166.67", "200.00"};
+inline constexpr std::array<bool, 3> kDefaultPciSwitches = {true, true, true};
+inline constexpr std::array<bool, 3> kDefaultAgpSwitches = {false, false, false};
 
 // The rule of a divider table that decided, numbered in the order the rules
 // are tried (0: below the first threshold, 7: none held), and the band it

@@ -27,7 +27,6 @@ constexpr const char* kAgpNames[3][3] = {
     {"CBOXagp2", "EDITagp3", "Label15"},
     {"CBOXagp3", "EDITagp4", "Label16"},
 };
-constexpr const char* kDefaultThresholds[3] = {"133.33", "166.67", "200.00"};
 
 }  // namespace
 
@@ -36,9 +35,9 @@ TFRMteiler::TFRMteiler(QWidget* mainWindow) : FadingDialog(mainWindow, QSize(210
   // Created in tab order: close button, the two groups, then the check box.
   BTNteiler = MakeButton(this, "BTNteiler", QRect(67, 160, 75, 25));
   GBOXpci = MakeGroup(this, "GBOXpci", {}, QRect(8, 8, 193, 121));
-  pciRows_ = makeRows(GBOXpci, kPciNames, true);
+  pciRows_ = makeRows(GBOXpci, kPciNames, calc::kDefaultPciSwitches);
   GBOXagp = MakeGroup(this, "GBOXagp", {}, QRect(8, 160, 193, 121));
-  agpRows_ = makeRows(GBOXagp, kAgpNames, false);
+  agpRows_ = makeRows(GBOXagp, kAgpNames, calc::kDefaultAgpSwitches);
   CBOXteiler = new QCheckBox(this);
   CBOXteiler->setObjectName(QStringLiteral("CBOXteiler"));
   CBOXteiler->setGeometry(32, 136, 153, 17);
@@ -55,7 +54,8 @@ TFRMteiler::TFRMteiler(QWidget* mainWindow) : FadingDialog(mainWindow, QSize(210
 }
 
 std::array<TFRMteiler::Row, 3> TFRMteiler::makeRows(QGroupBox* group,
-                                                   const char* const names[3][3], bool checked) {
+                                                   const char* const names[3][3],
+                                                   const std::array<bool, 3>& checked) {
   std::array<Row, 3> rows{};
   for (int i = 0; i < 3; ++i) {  // thresholds first: they come first in the tab order
     const int top = 24 + 32 * i;
@@ -66,7 +66,7 @@ std::array<TFRMteiler::Row, 3> TFRMteiler::makeRows(QGroupBox* group,
     rows[i].divider = new QCheckBox(group);
     rows[i].divider->setObjectName(QString::fromLatin1(names[i][0]));
     rows[i].divider->setGeometry(8, 24 + 32 * i, 97, 17);
-    rows[i].divider->setChecked(checked);
+    rows[i].divider->setChecked(checked[static_cast<std::size_t>(i)]);
   }
   return rows;
 }
@@ -88,7 +88,8 @@ void TFRMteiler::ApplyLanguage(bool comma) {
     const QString german = QStringLiteral("Teiler %1 ab");
     pciRows_[i].divider->setText((comma ? german : english).arg(QLatin1String(pciDividers[i])));
     agpRows_[i].divider->setText((comma ? german : english).arg(QLatin1String(agpDividers[i])));
-    QString threshold = QString::fromLatin1(kDefaultThresholds[i]);
+    const std::string_view text = calc::kDefaultThresholds[static_cast<std::size_t>(i)];
+    QString threshold = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     if (comma) threshold.replace(u'.', u',');
     pciRows_[i].threshold->setProgramText(threshold);
     agpRows_[i].threshold->setProgramText(threshold);

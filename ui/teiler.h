@@ -31,7 +31,8 @@ class TFRMteiler : public FadingDialog {
     QCheckBox* divider;
     Edit* threshold;
   };
-  std::array<Row, 3> makeRows(QGroupBox* group, const char* const names[3][3], bool checked);
+  std::array<Row, 3> makeRows(QGroupBox* group, const char* const names[3][3],
+                              const std::array<bool, 3>& checked);
   static calc::DividerTable readTable(const std::array<Row, 3>& rows);
   static QString pciCaption(bool comma, bool separateAgp);
 

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The windows' calculations on texts, as their handlers run them: the same
+// reads in the same order, the same texts written. Errors are numtext's
+// exceptions, thrown before anything is returned.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/cpu.h"
+#include "calc/ram.h"
+#include "numtext/reading.h"
+
+namespace cli {
+
+// One named result, as the window shows it.
+struct Field {
+  std::string name;
+  std::string text;
+};
+using Fields = std::vector<Field>;
+
+// Headers and names follow the language of the windows.
+struct Language {
+  bool german = false;
+  std::string operator()(const char* english, const char* germanText) const {
+    return german ? germanText : english;
+  }
+};
+
+Fields Ram(const std::string& ns, calc::MemoryType type, const numtext::Reading& reading, Language tr);
+Fields Rating(const std::string& mhz, const numtext::Reading& reading, Language tr);
+Fields ClockOfRating(const std::string& rating, const numtext::Reading& reading, Language tr);
+Fields CubicMetres(const std::string& cfm, const numtext::Reading& reading, Language tr);
+Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Language tr);
+
+// The CPU group: the multiplier from the clock when none is given, the three
+// clocks with the rules and dividers that applied, and the dissipation when
+// a processor type or a core voltage is given.
+struct CpuInput {
+  std::string multi;
+  std::string clock;
+  std::string fsb;
+  std::optional<std::size_t> type;
+  std::optional<std::string> vcore;
+  calc::DividerSettings dividers;
+};
+Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr);
+
+}  // namespace cli

@@ -16,7 +16,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libqt6svg
   echo "$depends" | grep -q "$package" || { echo "missing dependency: $package"; exit 1; }
 done
 contents=$(dpkg-deb --contents "$deb")
-for file in ./usr/bin/quirvantor ./usr/share/man/man1/quirvantor.1.gz \
+for file in ./usr/bin/quirvantor ./usr/bin/quirvantor-cli ./usr/share/man/man1/quirvantor.1.gz \
+    ./usr/share/man/man1/quirvantor-cli.1.gz \
     ./usr/share/doc/quirvantor/copyright ./usr/share/doc/quirvantor/changelog.gz; do
   echo "$contents" | grep -q " $file\$" || { echo "not in the package: $file"; exit 1; }
 done

@@ -57,30 +57,27 @@ Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Langua
                                        reading.comma)}};
 }
 
-Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) {
+CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading) {
   const auto text = [&](double value) { return numtext::NumberToText(value, reading.comma); };
-  std::string multi = input.multi;
-  if (multi.empty()) {
+  CpuResult result;
+  result.multi = input.multi;
+  if (result.multi.empty()) {
     const double mhz = numtext::TextToNumber(input.clock, reading);
     const double fsb = numtext::TextToNumber(input.fsb, reading);
-    multi = text(calc::Multiplier(mhz, fsb));
+    result.multi = text(calc::Multiplier(mhz, fsb));
   }
   // Read back as shown, as the window does with a multiplier it wrote.
-  const double mult = numtext::TextToNumber(multi, reading);
+  const double mult = numtext::TextToNumber(result.multi, reading);
   const double fsb = numtext::TextToNumber(input.fsb, reading);
-  const calc::BusClocks clocks = calc::DivideBusClocks(fsb, input.dividers, reading);
-  const std::string cpu = text(calc::CpuClock(mult, fsb));
-  const std::string agp = text(numtext::RoundTo(clocks.agp.mhz, 100));
-  const std::string pci = text(numtext::RoundTo(clocks.pci.mhz, 100));
-  Fields fields{{tr("multiplier", "Multiplikator"), multi},
-                {tr("CPU (MHz)", "CPU (MHz)"), cpu},
-                {tr("AGP (MHz)", "AGP (MHz)"), agp},
-                {tr("AGP rule", "AGP-Regel"), std::to_string(clocks.agp.selection.rule)},
-                {tr("AGP divider", "AGP-Teiler"), Divider(clocks.agp.divider)},
-                {tr("PCI (MHz)", "PCI (MHz)"), pci},
-                {tr("PCI rule", "PCI-Regel"), std::to_string(clocks.pci.selection.rule)},
-                {tr("PCI divider", "PCI-Teiler"), Divider(clocks.pci.divider)}};
-  if (!input.type && !input.vcore) return fields;
+  result.clocks = calc::DivideBusClocks(fsb, input.dividers, reading);
+  result.cpu = text(calc::CpuClock(mult, fsb));
+  const double agp = numtext::RoundTo(result.clocks.agp.mhz, 100);
+  const double pci = numtext::RoundTo(result.clocks.pci.mhz, 100);
+  result.agp = text(agp);
+  result.pci = text(pci);
+  result.agpAboveNominal = agp > 66.67;
+  result.pciAboveNominal = pci > 33.33;
+  if (!input.type && !input.vcore) return result;
   double heatFactor = 0;
   std::string vcore = input.vcore.value_or("");
   if (input.type) {
@@ -89,7 +86,48 @@ Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) 
     if (!input.vcore) vcore = text(type.coreVoltage);
   }
   const double voltage = numtext::TextToNumber(vcore, reading);
-  fields.push_back({tr("dissipation", "Verlustleistung"), text(calc::Dissipation(voltage, fsb, mult, heatFactor)) + "W"});
+  result.dissipation = text(calc::Dissipation(voltage, fsb, mult, heatFactor)) + "W";
+  return result;
+}
+
+Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) {
+  const CpuResult result = CalculateCpu(input, reading);
+  Fields fields{{tr("multiplier", "Multiplikator"), result.multi},
+                {tr("CPU (MHz)", "CPU (MHz)"), result.cpu},
+                {tr("AGP (MHz)", "AGP (MHz)"), result.agp},
+                {tr("AGP rule", "AGP-Regel"), std::to_string(result.clocks.agp.selection.rule)},
+                {tr("AGP divider", "AGP-Teiler"), Divider(result.clocks.agp.divider)},
+                {tr("PCI (MHz)", "PCI (MHz)"), result.pci},
+                {tr("PCI rule", "PCI-Regel"), std::to_string(result.clocks.pci.selection.rule)},
+                {tr("PCI divider", "PCI-Teiler"), Divider(result.clocks.pci.divider)}};
+  if (result.dissipation) fields.push_back({tr("dissipation", "Verlustleistung"), *result.dissipation});
+  return fields;
+}
+
+std::vector<std::string> SweepNames(Language tr) {
+  return {tr("FSB (MHz)", "FSB (MHz)"),         tr("multiplier", "Multiplikator"),
+          tr("CPU (MHz)", "CPU (MHz)"),         tr("PCI divider", "PCI-Teiler"),
+          tr("PCI (MHz)", "PCI (MHz)"),         tr("AGP divider", "AGP-Teiler"),
+          tr("AGP (MHz)", "AGP (MHz)"),         tr("dissipation", "Verlustleistung"),
+          tr("above nominal", "über Nennwert")};
+}
+
+Fields SweepRow(const CpuInput& input, const numtext::Reading& reading, const std::vector<std::string>& names) {
+  const CpuResult result = CalculateCpu(input, reading);
+  std::string above;
+  if (result.pciAboveNominal) above = "PCI";
+  if (result.agpAboveNominal) above += above.empty() ? "AGP" : " AGP";
+  const std::string texts[] = {input.fsb,
+                               result.multi,
+                               result.cpu,
+                               Divider(result.clocks.pci.divider),
+                               result.pci,
+                               Divider(result.clocks.agp.divider),
+                               result.agp,
+                               result.dissipation.value_or(""),
+                               above};
+  Fields fields;
+  for (std::size_t i = 0; i < names.size(); ++i) fields.push_back({names[i], texts[i]});
   return fields;
 }
 

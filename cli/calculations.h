@@ -45,6 +45,23 @@ struct CpuInput {
   std::optional<std::string> vcore;
   calc::DividerSettings dividers;
 };
+struct CpuResult {
+  std::string multi;
+  std::string cpu;
+  std::string agp;
+  std::string pci;
+  calc::BusClocks clocks;
+  bool agpAboveNominal;
+  bool pciAboveNominal;
+  std::optional<std::string> dissipation;
+};
+CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading);
 Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr);
+
+// One row of a sweep: FSB and multiplier as typed or worked out, the three
+// clocks with the dividers, the dissipation, and which shown bus clock lies
+// above its nominal 33.33 or 66.67 MHz.
+std::vector<std::string> SweepNames(Language tr);
+Fields SweepRow(const CpuInput& input, const numtext::Reading& reading, const std::vector<std::string>& names);
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 // quirvantor-cli: the windows' calculations from the command line.
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <chrono>
+#include <optional>
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
@@ -10,8 +12,10 @@
 #include "calc/ram.h"
 #include "cli/calculations.h"
 #include "cli/output.h"
+#include "cli/steps.h"
 #include "numtext/error.h"
 #include "numtext/number_to_text.h"
+#include "numtext/text_to_number.h"
 #include "ui/system_locale.h"
 
 namespace {
@@ -53,6 +57,119 @@ std::size_t ProcessorType(const std::string& name) {
   throw CLI::ValidationError("--type", "unknown processor type '" + name + "' (see: quirvantor-cli types)");
 }
 
+struct CpuOptions {
+  cli::CpuInput input;
+  std::string type, vcore, pci, pciOn = "1/1/1", agp, agpOn = "0/0/0";
+  bool separateAgp = false;
+  bool vcoreGiven = false;
+};
+
+void AddCpuOptions(CLI::App* command, CpuOptions& options, const char* fsb, const char* multi) {
+  command->add_option("--multi", options.input.multi, multi);
+  command->add_option("--clock", options.input.clock, "processor clock in MHz, when no multiplier is given");
+  command->add_option("--fsb", options.input.fsb, fsb)->required();
+  command->add_option("--type", options.type, "processor type (see: types)");
+  command->add_option("--vcore", options.vcore, "core voltage");
+  command->add_option("--pci", options.pci, "thresholds of the PCI dividers 1/4, 1/5, 1/6: T1/T2/T3");
+  command->add_option("--pci-on", options.pciOn, "PCI dividers on or off (default 1/1/1)");
+  command->add_flag("--separate-agp", options.separateAgp, "the AGP clock by dividers of its own");
+  command->add_option("--agp", options.agp, "thresholds of the AGP dividers 1/2, 2/5, 1/3: T1/T2/T3");
+  command->add_option("--agp-on", options.agpOn, "AGP dividers on or off (default 0/0/0)");
+}
+
+// The CPU group's input as the windows hold it; throws a usage error.
+cli::CpuInput CpuInputOf(const CLI::App* command, CpuOptions options, bool comma) {
+  if (options.input.multi.empty() && options.input.clock.empty())
+    throw CLI::ValidationError(command->get_name(), "needs --multi or --clock");
+  if (!options.type.empty()) options.input.type = ProcessorType(options.type);
+  if (command->count("--vcore")) options.input.vcore = options.vcore;
+  // The dialog's defaults, written with the windows' mark.
+  std::array<std::string, 3> defaults;
+  for (std::size_t i = 0; i < 3; ++i) {
+    defaults[i] = std::string(calc::kDefaultThresholds[i]);
+    if (comma) std::replace(defaults[i].begin(), defaults[i].end(), '.', ',');
+  }
+  options.input.dividers = {
+      {options.pci.empty() ? defaults : Three(options.pci, "--pci"), Switches(options.pciOn, "--pci-on")},
+      options.separateAgp,
+      {options.agp.empty() ? defaults : Three(options.agp, "--agp"), Switches(options.agpOn, "--agp-on")}};
+  return options.input;
+}
+
+}  // namespace
+
+namespace {
+
+// A bar on the terminal's standard error for a sweep that takes more than a
+// second; nothing where stderr is no terminal.
+class Progress {
+ public:
+  explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {}
+
+  void update(std::uint64_t done) {
+    if (!shown_ || done % 4096 != 0) return;
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    if (elapsed < std::chrono::seconds(1)) return;
+    const auto filled = static_cast<int>(40 * done / rows_);
+    std::fprintf(stderr, "\r[%-40s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                 static_cast<int>(100 * done / rows_));
+    drawn_ = true;
+  }
+
+  void end() {
+    if (drawn_) std::fprintf(stderr, "\r%48s\r", "");
+  }
+
+ private:
+  std::uint64_t rows_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, cli::Language tr,
+          cli::Format format) {
+  const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
+  const bool multiRange = options.input.multi.find(':') != std::string::npos;
+  if (fsbRange == multiRange)
+    throw CLI::ValidationError("sweep", "needs one range: --fsb FROM:TO:STEP or --multi FROM:TO:STEP");
+  const std::optional<cli::DecimalSteps> steps =
+      cli::DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi);
+  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", "FROM:TO:STEP with STEP > 0 and FROM <= TO");
+  cli::CpuInput input = CpuInputOf(command, options, reading.comma);
+  std::string& swept = fsbRange ? input.fsb : input.multi;
+
+  // Every row reads the same thresholds and fixed values: each that has two
+  // marks warns once, and the rows are read without warning.
+  std::vector<std::string> read(input.dividers.pci.thresholds.begin(), input.dividers.pci.thresholds.end());
+  if (input.dividers.separateAgp) read.insert(read.end(), input.dividers.agp.thresholds.begin(), input.dividers.agp.thresholds.end());
+  read.push_back(fsbRange ? input.multi : input.fsb);
+  if (input.multi.empty()) read.push_back(input.clock);
+  if (input.vcore) read.push_back(*input.vcore);
+  for (const std::string& text : read)
+    if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
+  const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
+
+  const std::vector<std::string> names = cli::SweepNames(tr);
+  cli::RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
+  Progress progress(steps->count());
+  for (std::uint64_t i = 0; i < steps->count(); ++i) {
+    swept = steps->at(i, reading.comma ? ',' : '.');
+    try {
+      writer.row(cli::SweepRow(input, quiet, names));
+    } catch (const numtext::Error& error) {
+      writer.finish();
+      progress.end();
+      std::cerr << tr("row ", "Zeile ") << i + 1 << " (" << swept << "): " << numtext::ReportText(error.what()) << '\n';
+      return 1;
+    }
+    progress.update(i + 1);
+  }
+  writer.finish();
+  progress.end();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,20 +201,14 @@ int main(int argc, char** argv) {
   m3h->add_option("X", value)->required();
   CLI::App* types = app.add_subcommand("types", "the processor types: name, core voltage, heat factor");
 
-  cli::CpuInput input;
-  std::string type, vcore, pci, pciOn = "1/1/1", agp, agpOn = "0/0/0";
-  bool separateAgp = false;
+  CpuOptions cpuOptions;
   CLI::App* cpu = app.add_subcommand("cpu", "processor, AGP and PCI clocks, and the dissipation");
-  cpu->add_option("--multi", input.multi, "multiplier");
-  cpu->add_option("--clock", input.clock, "processor clock in MHz, when no multiplier is given");
-  cpu->add_option("--fsb", input.fsb, "front-side bus clock in MHz")->required();
-  cpu->add_option("--type", type, "processor type (see: types)");
-  cpu->add_option("--vcore", vcore, "core voltage");
-  cpu->add_option("--pci", pci, "thresholds of the PCI dividers 1/4, 1/5, 1/6: T1/T2/T3");
-  cpu->add_option("--pci-on", pciOn, "PCI dividers on or off (default 1/1/1)");
-  cpu->add_flag("--separate-agp", separateAgp, "the AGP clock by dividers of its own");
-  cpu->add_option("--agp", agp, "thresholds of the AGP dividers 1/2, 2/5, 1/3: T1/T2/T3");
-  cpu->add_option("--agp-on", agpOn, "AGP dividers on or off (default 0/0/0)");
+  AddCpuOptions(cpu, cpuOptions, "front-side bus clock in MHz", "multiplier");
+  CpuOptions sweepOptions;
+  CLI::App* sweep = app.add_subcommand(
+      "sweep", "the CPU group over a range of the FSB or of the multiplier, one row per step");
+  AddCpuOptions(sweep, sweepOptions, "front-side bus clock in MHz, or FROM:TO:STEP",
+                "multiplier, or FROM:TO:STEP");
 
   try {
     app.parse(argc, argv);
@@ -138,29 +249,16 @@ int main(int argc, char** argv) {
                            {tr("core voltage (V)", "Corespannung (V)"), numtext::NumberToText(each.coreVoltage, comma)},
                            {tr("heat factor", "Wärmefaktor"), numtext::NumberToText(each.heatFactor, comma)}});
     } else if (*cpu) {
-      try {
-        if (input.multi.empty() && input.clock.empty())
-          throw CLI::ValidationError("cpu", "needs --multi or --clock");
-        if (!type.empty()) input.type = ProcessorType(type);
-        if (cpu->count("--vcore")) input.vcore = vcore;
-        // The dialog's defaults, written with the windows' mark.
-        std::array<std::string, 3> defaults;
-        for (std::size_t i = 0; i < 3; ++i) {
-          defaults[i] = std::string(calc::kDefaultThresholds[i]);
-          if (comma) std::replace(defaults[i].begin(), defaults[i].end(), '.', ',');
-        }
-        input.dividers = {{pci.empty() ? defaults : Three(pci, "--pci"), Switches(pciOn, "--pci-on")},
-                          separateAgp,
-                          {agp.empty() ? defaults : Three(agp, "--agp"), Switches(agpOn, "--agp-on")}};
-      } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : kUsageError;
-      }
-      records.push_back(cli::Cpu(input, reading, tr));
+      records.push_back(cli::Cpu(CpuInputOf(cpu, cpuOptions, comma), reading, tr));
+    } else if (*sweep) {
+      return Sweep(sweep, sweepOptions, reading, tr, chosen);
     }
     cli::Write(std::cout, chosen, comma, records);
   } catch (const numtext::Error& error) {
     std::cerr << numtext::ReportText(error.what()) << '\n';
     return 1;
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kUsageError;
   }
   return 0;
 }

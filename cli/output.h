@@ -10,9 +10,34 @@ namespace cli {
 
 enum class Format { Table, Csv, Json };
 
-// Writes records of the same fields: aligned columns under a header, CSV
-// (RFC 4180; ";" between fields where "," is the decimal mark) with a header
-// row, or a JSON array of objects whose values are the shown texts.
+// Writes records of the same fields, one at a time, so that a long sweep
+// keeps none: aligned columns under a header, CSV (RFC 4180; ";" between
+// fields where "," is the decimal mark) with a header row, or a JSON array of
+// objects whose values are the shown texts. What was written is well-formed
+// after every row once finish() closes it.
+class RowWriter {
+ public:
+  // widths: the table's columns, at least as wide as the names.
+  RowWriter(std::ostream& out, Format format, bool comma, std::vector<std::string> names,
+            std::vector<std::size_t> widths);
+  void row(const Fields& record);
+  void finish();
+
+ private:
+  void line(const std::vector<std::string>& cells);
+
+  std::ostream& out_;
+  Format format_;
+  char separator_;
+  std::vector<std::string> names_;
+  std::vector<std::size_t> widths_;
+  bool first_ = true;
+};
+
+// Characters, not bytes: the headers hold "ä" and "³".
+std::size_t Width(const std::string& text);
+
+// A whole set of records, the table's columns as wide as their texts.
 void Write(std::ostream& out, Format format, bool comma, const std::vector<Fields>& records);
 
 }  // namespace cli

@@ -128,19 +128,18 @@ std::pair<Range, Extended> ToExtended(const Decimal& d) {
 
 }  // namespace
 
+bool HasTooManySeparators(std::string_view text) {
+  return std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }) >= 2;
+}
+
 double TextToNumber(std::string_view text, const Reading& reading) {
-  std::string copy(text);
-  int separators = 0;
-  for (char& c : copy) {
-    if (c == '.' || c == ',') {
-      c = reading.comma ? ',' : '.';
-      ++separators;
-    }
-  }
-  if (separators >= 2) {
+  if (HasTooManySeparators(text)) {
     if (reading.warning) reading.warning(kTooManySeparators);
     return 0;
   }
+  std::string copy(text);
+  for (char& c : copy)
+    if (c == '.' || c == ',') c = reading.comma ? ',' : '.';
 
   Decimal decimal;
   if (!Scan(copy, reading.systemMark, decimal)) throw ConversionError(copy);

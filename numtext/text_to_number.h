@@ -8,6 +8,9 @@ namespace numtext {
 
 inline constexpr std::string_view kTooManySeparators = "    Zuviele Trennzeichen!";
 
+// Two or more of "." and ",": such a text reads as 0, after the warning.
+bool HasTooManySeparators(std::string_view text);
+
 // Reads a number typed with "." or ",", which must then match the system's
 // mark. Two or more separators: reading.warning with kTooManySeparators, then
 // 0. Anything else that is not a number throws ConversionError; a value

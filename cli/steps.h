@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// FROM:TO:STEP of decimal texts ("." or "," as the mark, no exponent). The
+// values are FROM + i × STEP formed exactly in decimal, for every i with the
+// value at most TO: counted, not accumulated, so that no rounding drifts.
+class DecimalSteps {
+ public:
+  // None when a part is no plain decimal, STEP is not above 0, FROM is above
+  // TO, or the values need more digits than fit.
+  static std::optional<DecimalSteps> Parse(std::string_view range);
+
+  std::uint64_t count() const { return count_; }
+  // The i-th value as a user would type it, with this decimal mark.
+  std::string at(std::uint64_t i, char mark) const;
+
+ private:
+  __int128 from_ = 0;
+  __int128 step_ = 0;
+  int scale_ = 0;  // digits after the mark
+  std::uint64_t count_ = 0;
+};
+
+}  // namespace cli

@@ -1,0 +1,80 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The sweeps of quirvantor-cli at their edges, read back with csv and json:
+sweeps.py PROGRAM"""
+import csv
+import io
+import json
+import subprocess
+import sys
+
+CLI = sys.argv[1]
+failures = []
+
+
+def run(*args):
+    return subprocess.run([CLI, *args], capture_output=True, text=True)
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        failures.append(f"{name}: {detail}")
+
+
+def rows(*args, mark="."):
+    done = run("--format", "csv", "--decimal-mark", mark, "sweep", *args)
+    check(" ".join(args), done.returncode == 0, done.stderr)
+    table = list(csv.reader(io.StringIO(done.stdout, newline=""), delimiter=";" if mark == "," else ","))
+    return table[1:], done.stderr
+
+
+# Steps are counted: exactly 10,001 rows, the last on 200.
+table, _ = rows("--fsb", "100:200:0.01", "--multi", "10")
+check("100:200:0.01 rows", len(table) == 10001, len(table))
+check("100:200:0.01 ends on 200", table[-1][0] == "200", table[-1])
+check("100:200:0.01 exact steps", table[1][0] == "100.01" and table[5000][0] == "150", (table[1], table[5000]))
+
+# An end that is not on a step: the last row is the last step below it.
+table, _ = rows("--fsb", "0:1:0.3", "--multi", "10")
+check("0:1:0.3", [row[0] for row in table] == ["0", "0.3", "0.6", "0.9"], [row[0] for row in table])
+
+# A sweep of the multiplier, with the comma mark.
+table, _ = rows("--fsb", "133,33", "--multi", "10:11:0,5", mark=",")
+check("multiplier sweep", [row[1] for row in table] == ["10", "10,5", "11"], table)
+check("multiplier sweep clocks", table[0][2] == "1333,3", table[0])
+
+# Usage errors: zero or negative step, FROM above TO, no range or two.
+for args in (["--fsb", "100:200:0"], ["--fsb", "100:200:-1"], ["--fsb", "200:100:1"], ["--fsb", "100"],
+             ["--fsb", "100:101:1", "--multi", "1:2:1"], ["--fsb", "1e2:2e2:1"]):
+    done = run("sweep", "--multi", "10", *args) if "--multi" not in args else run("sweep", *args)
+    check(f"usage {args}", done.returncode == 2, done.returncode)
+
+# The divider switches exactly at a threshold, and within the 0.01 margin
+# where the rules before it are off.
+table, _ = rows("--fsb", "133.32:133.34:0.005", "--multi", "10")
+check("switch at T1", [row[3] for row in table] == ["1/3", "1/3", "1/4", "1/4", "1/4"], [row[:4] for row in table])
+table, _ = rows("--fsb", "166.655:166.665:0.005", "--multi", "10", "--pci-on", "0/1/1")
+# 166.66 lies above 166.67 - 0.01 formed in extended precision.
+check("switch within the margin", [row[3] for row in table] == ["1/3", "1/5", "1/5"], [row[:4] for row in table])
+
+# A threshold with two marks warns once for the whole sweep and reads as 0.
+table, warnings = rows("--fsb", "100:110:1", "--multi", "10", "--pci", "1.3.3/166.67/200.00")
+check("warned once", warnings.splitlines() == ["    Zuviele Trennzeichen!"], warnings)
+check("two marks read as 0", all(row[3] == "1/4" for row in table), [row[3] for row in table])
+
+# A bad threshold stops the sweep at the row that reads it; what was written stays whole.
+done = run("--format", "json", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
+check("bad threshold status", done.returncode == 1, done.returncode)
+written = json.loads(done.stdout)
+check("bad threshold rows before", [row["FSB (MHz)"] for row in written] == ["130"], written)
+check("bad threshold message", done.stderr.strip() == "row 2 (135): 'x' ist kein gültiger Gleitkommawert.", done.stderr)
+done = run("--format", "csv", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
+check("bad threshold csv", list(csv.reader(io.StringIO(done.stdout, newline="")))[-1][0] == "130", done.stdout)
+
+# Shown clocks above nominal are marked.
+table, _ = rows("--fsb", "100:101:1", "--multi", "10")
+check("nominal", table[0][8] == "" and table[1][8] == "PCI AGP", table)
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("sweeps: counts, edges, warnings and errors as expected")

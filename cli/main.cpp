@@ -6,6 +6,10 @@
 #include <optional>
 #include <cstdio>
 #include <iostream>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "calc/power.h"
@@ -127,8 +131,72 @@ class Progress {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// The plot helper, fed with the rows as they come; it draws when its input ends.
+class Plot {
+ public:
+  Plot(const std::string& file, const std::vector<std::string>& titles) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("cannot start the plot helper");
+    std::vector<std::string> args{Helper(), file};
+    args.insert(args.end(), titles.begin(), titles.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[0], STDIN_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      std::vector<char*> argv;
+      for (std::string& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      std::fprintf(stderr, "cannot run %s\n", argv[0]);
+      _exit(127);
+    }
+    close(fds[0]);
+    input_ = fdopen(fds[1], "w");
+  }
+  Plot(const Plot&) = delete;
+  Plot& operator=(const Plot&) = delete;
+  ~Plot() { finish(); }
+
+  void add(const cli::Fields& row, bool fsbSwept) {
+    const auto dot = [](std::string text) {
+      std::replace(text.begin(), text.end(), ',', '.');
+      return text;
+    };
+    std::fprintf(input_, "%s %s %s %s %s %s\n", dot(row[fsbSwept ? 0 : 1].text).c_str(), dot(row[2].text).c_str(),
+                 dot(row[4].text).c_str(), dot(row[6].text).c_str(), row[3].text.c_str(), row[5].text.c_str());
+  }
+
+  // True once the file is written.
+  bool finish() {
+    if (!input_) return status_ == 0;
+    std::fclose(input_);
+    input_ = nullptr;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return status_ == 0;
+  }
+
+ private:
+  // Beside this program in the build, in libexec once installed.
+  static std::string Helper() {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string dir = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    const std::string base = dir.substr(0, dir.rfind('/'));
+    const std::string beside = base + "/quirvantor-plot";
+    if (access(beside.c_str(), X_OK) == 0) return beside;
+    return base + "/../libexec/quirvantor/quirvantor-plot";
+  }
+
+  pid_t pid_ = -1;
+  FILE* input_ = nullptr;
+  int status_ = 0;
+};
+
 int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, cli::Language tr,
-          cli::Format format) {
+          cli::Format format, const std::string& plotFile) {
   const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
   const bool multiRange = options.input.multi.find(':') != std::string::npos;
   if (fsbRange == multiRange)
@@ -151,12 +219,23 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
 
   const std::vector<std::string> names = cli::SweepNames(tr);
+  std::unique_ptr<Plot> plot;
+  if (!plotFile.empty()) {
+    plot = std::make_unique<Plot>(
+        plotFile, std::vector<std::string>{fsbRange ? tr("FSB (MHz)", "FSB (MHz)") : tr("multiplier", "Multiplikator"),
+                                           tr("processor clock (MHz)", "Prozessortakt (MHz)"),
+                                           tr("bus clocks (MHz)", "Bustakte (MHz)"), "CPU", "PCI", "AGP",
+                                           tr("nominal", "Nennwert"), tr("above nominal", "über Nennwert"),
+                                           tr("divider switch", "Teilerwechsel")});
+  }
   cli::RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
   Progress progress(steps->count());
   for (std::uint64_t i = 0; i < steps->count(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
-      writer.row(cli::SweepRow(input, quiet, names));
+      const cli::Fields row = cli::SweepRow(input, quiet, names);
+      writer.row(row);
+      if (plot) plot->add(row, fsbRange);
     } catch (const numtext::Error& error) {
       writer.finish();
       progress.end();
@@ -167,6 +246,10 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   }
   writer.finish();
   progress.end();
+  if (plot && !plot->finish()) {
+    std::cerr << "cannot draw " << plotFile << '\n';
+    return 1;
+  }
   return 0;
 }
 
@@ -205,10 +288,19 @@ int main(int argc, char** argv) {
   CLI::App* cpu = app.add_subcommand("cpu", "processor, AGP and PCI clocks, and the dissipation");
   AddCpuOptions(cpu, cpuOptions, "front-side bus clock in MHz", "multiplier");
   CpuOptions sweepOptions;
+  std::string plotFile;
   CLI::App* sweep = app.add_subcommand(
       "sweep", "the CPU group over a range of the FSB or of the multiplier, one row per step");
   AddCpuOptions(sweep, sweepOptions, "front-side bus clock in MHz, or FROM:TO:STEP",
                 "multiplier, or FROM:TO:STEP");
+  sweep->add_option("--plot", plotFile, "also draw the clocks into FILE.svg or FILE.png")
+      ->check([](const std::string& file) -> std::string {
+        const auto ends = [&](const char* suffix) {
+          const std::size_t n = std::strlen(suffix);
+          return file.size() > n && file.compare(file.size() - n, n, suffix) == 0;
+        };
+        return ends(".svg") || ends(".png") ? "" : "a .svg or .png file";
+      });
 
   try {
     app.parse(argc, argv);
@@ -251,7 +343,7 @@ int main(int argc, char** argv) {
     } else if (*cpu) {
       records.push_back(cli::Cpu(CpuInputOf(cpu, cpuOptions, comma), reading, tr));
     } else if (*sweep) {
-      return Sweep(sweep, sweepOptions, reading, tr, chosen);
+      return Sweep(sweep, sweepOptions, reading, tr, chosen, plotFile);
     }
     cli::Write(std::cout, chosen, comma, records);
   } catch (const numtext::Error& error) {

@@ -74,6 +74,39 @@ check("bad threshold csv", list(csv.reader(io.StringIO(done.stdout, newline=""))
 table, _ = rows("--fsb", "100:101:1", "--multi", "10")
 check("nominal", table[0][8] == "" and table[1][8] == "PCI AGP", table)
 
+# Plots: an SVG that parses as XML and names its series, a PNG that decodes.
+import os
+import struct
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
+
+with tempfile.TemporaryDirectory() as folder:
+    svg = os.path.join(folder, "sweep.svg")
+    done = run("sweep", "--fsb", "100:220:1", "--multi", "10", "--plot", svg)
+    check("svg plot", done.returncode == 0, done.stderr)
+    texts = " ".join(t for t in ET.parse(svg).getroot().itertext())
+    for series in ("CPU", "PCI", "AGP", "nominal AGP", "above nominal PCI", "divider switch", "FSB (MHz)"):
+        check(f"svg names {series}", series in texts, texts[:200])
+    png = os.path.join(folder, "sweep.png")
+    done = run("--decimal-mark", ",", "sweep", "--fsb", "100", "--multi", "8:12:0,5", "--plot", png)
+    check("png plot", done.returncode == 0, done.stderr)
+    data = open(png, "rb").read()
+    check("png signature", data[:8] == b"\x89PNG\r\n\x1a\n", data[:8])
+    at, idat, width, height = 8, b"", 0, 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        if kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    pixels = zlib.decompress(idat)
+    check("png decodes", width > 500 and height > 300 and len(pixels) >= height * width, (width, height, len(pixels)))
+    done = run("sweep", "--fsb", "100:101:1", "--multi", "10", "--plot", os.path.join(folder, "sweep.pdf"))
+    check("plot kind", done.returncode == 2, done.returncode)
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quirvantor-cli's speed: a sweep of 10,000,001 rows to CSV on /dev/null
+// against a plain loop that formats the same kind of doubles with
+// std::to_chars and writes them alike, with the peak memory of short and long
+// sweeps; and the start-up of one value against a program that prints a line.
+//   bench_cli CLI HELLO [RUNS]
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+  double seconds;
+  long peakKilobytes;
+};
+
+// The program with its output on /dev/null: wall time and peak memory.
+Run Measure(std::vector<std::string> args) {
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The same rows' worth of numbers, written as CSV with to_chars.
+double PlainLoop(long rows) {
+  FILE* out = std::fopen("/dev/null", "w");
+  const auto start = Clock::now();
+  char line[256];
+  for (long i = 0; i < rows; ++i) {
+    const double fsb = static_cast<double>(10'000'000 + i) / 100'000;
+    const double values[] = {fsb, 10, fsb * 10, fsb / 4, fsb / 2};
+    char* at = line;
+    for (const double value : values) {
+      at = std::to_chars(at, line + sizeof line, value).ptr;
+      *at++ = ',';
+    }
+    at = std::copy_n("1/4,1/2,,PCI AGP\r\n", 18, at);
+    std::fwrite(line, 1, static_cast<std::size_t>(at - line), out);
+  }
+  std::fclose(out);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fputs("usage: bench_cli CLI HELLO [RUNS]\n", stderr);
+    return 2;
+  }
+  const std::string cli = argv[1];
+  const std::string hello = argv[2];
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+
+  const auto sweep = [&](const char* range) {
+    return Measure({cli, "--format", "csv", "sweep", "--fsb", range, "--multi", "10"});
+  };
+  const Run big = sweep("100:200:0.00001");
+  const Run small = sweep("100:200:0.001");
+  const double loop = PlainLoop(10'000'001);
+  std::printf("sweep --fsb 100:200:0.00001 (10,000,001 rows) to CSV on /dev/null: %.2f s, plain to_chars loop "
+              "%.2f s: %.2fx\n",
+              big.seconds, loop, big.seconds / loop);
+  std::printf("peak memory: %ld KiB for 10,000,001 rows, %ld KiB for 100,001 rows\n", big.peakKilobytes,
+              small.peakKilobytes);
+
+  std::vector<double> ours, yardstick;
+  for (int i = 0; i < runs; ++i) {
+    ours.push_back(Measure({cli, "ram", "6"}).seconds);
+    yardstick.push_back(Measure({hello}).seconds);
+  }
+  std::printf("start-up, ram 6: %.2f ms, a program printing one line: %.2f ms: %.2fx (medians of %d)\n",
+              1000 * Median(ours), 1000 * Median(yardstick), Median(ours) / Median(yardstick), runs);
+  return 0;
+}

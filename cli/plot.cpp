@@ -40,13 +40,16 @@ void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
 // The stretch of a bus clock above its nominal value, shaded.
 void ShadeAbove(QChart& chart, const Axes& axes, const QList<QPointF>& clock, double nominal, QColor colour,
                 const QString& name) {
-  auto* upper = new QLineSeries;
-  auto* lower = new QLineSeries;
+  // The area does not own its bounds: they are its children.
+  auto* area = new QAreaSeries;
+  auto* upper = new QLineSeries(area);
+  auto* lower = new QLineSeries(area);
   for (const QPointF& point : clock) {
     upper->append(point.x(), std::max(point.y(), nominal));
     lower->append(point.x(), nominal);
   }
-  auto* area = new QAreaSeries(upper, lower);
+  area->setUpperSeries(upper);
+  area->setLowerSeries(lower);
   area->setName(name);
   colour.setAlpha(60);
   area->setBrush(colour);

@@ -26,7 +26,7 @@ std::array<double, kTextsPerIteration> Values() {
 
 void TextToNumber(benchmark::State& state) {
   for (auto _ : state)
-    for (std::string_view text : kTexts) benchmark::DoNotOptimize(numtext::TextToNumber(text, false));
+    for (std::string_view text : kTexts) benchmark::DoNotOptimize(numtext::TextToNumber(text, {}));
 }
 
 void FromChars(benchmark::State& state) {

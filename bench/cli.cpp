@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "tools/xsession/launch.h"
 
 namespace {
 
@@ -26,19 +26,9 @@ struct Run {
 };
 
 // The program with its output on /dev/null: wall time and peak memory.
-Run Measure(std::vector<std::string> args) {
+Run Measure(const std::vector<std::string>& args) {
   const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid = xsession::Spawn(args, xsession::EnvironmentWith({}), true);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);

@@ -4,6 +4,9 @@
 
 namespace calc {
 
+// What the windows show for a clock or rating below the range.
+inline constexpr const char* kBelowRange = "-";
+
 // Performance rating of a clock in MHz: Round((mhz - 1333) * 1.5 + 1500);
 // none below 1333 MHz.
 std::optional<double> RatingOfClock(double mhz);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cpu.h"
 
+#include <algorithm>
+
 #include "numtext/error.h"
 #include "numtext/extended.h"
 #include "numtext/rounding.h"
@@ -47,6 +49,15 @@ int FirstRule(double fsb, const DividerTable& table, const numtext::Reading& rea
 }
 
 }  // namespace
+
+std::array<std::string, 3> DefaultThresholds(bool comma) {
+  std::array<std::string, 3> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = kDefaultThresholds[i];
+    if (comma) std::replace(texts[i].begin(), texts[i].end(), '.', ',');
+  }
+  return texts;
+}
 
 Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading) {
   const int rule = FirstRule(fsb, table, reading);

@@ -27,6 +27,8 @@ struct DividerSettings {
 inline constexpr std::array<std::string_view, 3> kDefaultThresholds = {"133.33", "166.67", "200.00"};
 inline constexpr std::array<bool, 3> kDefaultPciSwitches = {true, true, true};
 inline constexpr std::array<bool, 3> kDefaultAgpSwitches = {false, false, false};
+// The default thresholds as the dialog writes them.
+std::array<std::string, 3> DefaultThresholds(bool comma);
 
 // The rule of a divider table that decided, numbered in the order the rules
 // are tried (0: below the first threshold, 7: none held), and the band it

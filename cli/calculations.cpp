@@ -12,9 +12,6 @@ namespace cli {
 
 namespace {
 
-// What the conversion pairs write for a value below the range.
-constexpr const char* kBelowRange = "-";
-
 std::string Divider(calc::Divider divider) {
   return std::to_string(divider.numerator) + "/" + std::to_string(divider.denominator);
 }
@@ -33,7 +30,7 @@ Fields Ram(const std::string& ns, calc::MemoryType type, const numtext::Reading&
 
 namespace {
 std::string Whole(std::optional<double> value, bool comma) {
-  return value ? numtext::NumberToText(*value, comma) : kBelowRange;
+  return value ? numtext::NumberToText(*value, comma) : calc::kBelowRange;
 }
 }  // namespace
 

@@ -46,14 +46,18 @@ __int128 Scaled(Fixed value, int scale) {
 
 }  // namespace
 
-std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range) {
+std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
-    const std::size_t end = range.find(':', start);
-    parts.push_back(range.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
+}
+
+std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range) {
+  const std::vector<std::string_view> parts = Split(range, ':');
   if (parts.size() != 3) return std::nullopt;
   const std::optional<Fixed> from = ParseFixed(parts[0]);
   const std::optional<Fixed> to = ParseFixed(parts[1]);

@@ -4,8 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
+
+// The parts of a text between separators: "a/b/c" is three, "" one.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // FROM:TO:STEP of decimal texts ("." or "," as the mark, no exponent). The
 // values are FROM + i × STEP formed exactly in decimal, for every i with the

@@ -3,13 +3,15 @@
 #include <QString>
 #include <functional>
 
+#include "calc/conversion.h"
+
 class QWidget;
 
 namespace ui {
 
 // What the program writes for a value below the range; leaving a field that
 // holds it is no typing error and converts nothing.
-inline const QString kBelowRange = QStringLiteral("-");
+inline const QString kBelowRange = QString::fromLatin1(calc::kBelowRange);
 
 class Edit;
 

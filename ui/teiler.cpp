@@ -83,14 +83,13 @@ void TFRMteiler::ApplyLanguage(bool comma) {
   GBOXagp->setTitle(Tr(comma, "AGP", "Teiler für AGP"));
   const char* pciDividers[3] = {"1/4", "1/5", "1/6"};
   const char* agpDividers[3] = {"1/2", "2/5", "1/3"};
+  const std::array<std::string, 3> thresholds = calc::DefaultThresholds(comma);
   for (int i = 0; i < 3; ++i) {
     const QString english = QStringLiteral("Divider %1 at");
     const QString german = QStringLiteral("Teiler %1 ab");
     pciRows_[i].divider->setText((comma ? german : english).arg(QLatin1String(pciDividers[i])));
     agpRows_[i].divider->setText((comma ? german : english).arg(QLatin1String(agpDividers[i])));
-    const std::string_view text = calc::kDefaultThresholds[static_cast<std::size_t>(i)];
-    QString threshold = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    if (comma) threshold.replace(u'.', u',');
+    const QString threshold = QString::fromStdString(thresholds[static_cast<std::size_t>(i)]);
     pciRows_[i].threshold->setProgramText(threshold);
     agpRows_[i].threshold->setProgramText(threshold);
     const QString mhz = QStringLiteral(" (MHz)");

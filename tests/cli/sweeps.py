@@ -4,8 +4,13 @@ sweeps.py PROGRAM"""
 import csv
 import io
 import json
+import os
+import struct
 import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
 
 CLI = sys.argv[1]
 failures = []
@@ -75,11 +80,6 @@ table, _ = rows("--fsb", "100:101:1", "--multi", "10")
 check("nominal", table[0][8] == "" and table[1][8] == "PCI AGP", table)
 
 # Plots: an SVG that parses as XML and names its series, a PNG that decodes.
-import os
-import struct
-import tempfile
-import xml.etree.ElementTree as ET
-import zlib
 
 with tempfile.TemporaryDirectory() as folder:
     svg = os.path.join(folder, "sweep.svg")

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/sweep.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cli/output.h"
+#include "cli/steps.h"
+#include "numtext/error.h"
+#include "numtext/text_to_number.h"
+
+namespace cli {
+
+namespace {
+
+// A bar on the terminal's standard error for a sweep that takes more than a
+// second; nothing where stderr is no terminal.
+class Progress {
+ public:
+  explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {}
+
+  void update(std::uint64_t done) {
+    if (!shown_ || done % 4096 != 0) return;
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    if (elapsed < std::chrono::seconds(1)) return;
+    const auto filled = static_cast<int>(40 * done / rows_);
+    std::fprintf(stderr, "\r[%-40s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                 static_cast<int>(100 * done / rows_));
+    drawn_ = true;
+  }
+
+  void end() {
+    if (drawn_) std::fprintf(stderr, "\r%48s\r", "");
+  }
+
+ private:
+  std::uint64_t rows_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The plot helper, fed with the rows as they come; it draws when its input ends.
+class PlotHelper {
+ public:
+  PlotHelper(const std::string& file, const std::vector<std::string>& titles) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("cannot start the plot helper");
+    std::vector<std::string> args{Helper(), file};
+    args.insert(args.end(), titles.begin(), titles.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(fds[0], STDIN_FILENO);
+      close(fds[0]);
+      close(fds[1]);
+      std::vector<char*> argv;
+      for (std::string& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      std::fprintf(stderr, "cannot run %s\n", argv[0]);
+      _exit(127);
+    }
+    close(fds[0]);
+    input_ = fdopen(fds[1], "w");
+  }
+  PlotHelper(const PlotHelper&) = delete;
+  PlotHelper& operator=(const PlotHelper&) = delete;
+  ~PlotHelper() { finish(); }
+
+  void add(const Fields& row, bool fsbSwept) {
+    const auto dot = [](std::string text) {
+      std::replace(text.begin(), text.end(), ',', '.');
+      return text;
+    };
+    std::fprintf(input_, "%s %s %s %s %s %s\n", dot(row[fsbSwept ? 0 : 1].text).c_str(), dot(row[2].text).c_str(),
+                 dot(row[4].text).c_str(), dot(row[6].text).c_str(), row[3].text.c_str(), row[5].text.c_str());
+  }
+
+  // True once the file is written.
+  bool finish() {
+    if (!input_) return status_ == 0;
+    std::fclose(input_);
+    input_ = nullptr;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return status_ == 0;
+  }
+
+ private:
+  // Beside this program in the build, in libexec once installed.
+  static std::string Helper() {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string dir = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string();
+    const std::string base = dir.substr(0, dir.rfind('/'));
+    const std::string beside = base + "/quirvantor-plot";
+    if (access(beside.c_str(), X_OK) == 0) return beside;
+    return base + "/../libexec/quirvantor/quirvantor-plot";
+  }
+
+  pid_t pid_ = -1;
+  FILE* input_ = nullptr;
+  int status_ = 0;
+};
+
+}  // namespace
+
+int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, Language tr,
+          Format format, const std::string& plotFile) {
+  const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
+  const bool multiRange = options.input.multi.find(':') != std::string::npos;
+  if (fsbRange == multiRange)
+    throw CLI::ValidationError("sweep", "needs one range: --fsb FROM:TO:STEP or --multi FROM:TO:STEP");
+  const std::optional<DecimalSteps> steps =
+      DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi);
+  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", "FROM:TO:STEP with STEP > 0 and FROM <= TO");
+  CpuInput input = CpuInputOf(command, options, reading.comma);
+  std::string& swept = fsbRange ? input.fsb : input.multi;
+
+  // Every row reads the same thresholds and fixed values: each that has two
+  // marks warns once, and the rows are read without warning.
+  std::vector<std::string> read(input.dividers.pci.thresholds.begin(), input.dividers.pci.thresholds.end());
+  if (input.dividers.separateAgp) read.insert(read.end(), input.dividers.agp.thresholds.begin(), input.dividers.agp.thresholds.end());
+  read.push_back(fsbRange ? input.multi : input.fsb);
+  if (input.multi.empty()) read.push_back(input.clock);
+  if (input.vcore) read.push_back(*input.vcore);
+  for (const std::string& text : read)
+    if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
+  const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
+
+  const std::vector<std::string> names = SweepNames(tr);
+  std::unique_ptr<PlotHelper> plot;
+  if (!plotFile.empty()) {
+    plot = std::make_unique<PlotHelper>(
+        plotFile, std::vector<std::string>{fsbRange ? tr("FSB (MHz)", "FSB (MHz)") : tr("multiplier", "Multiplikator"),
+                                           tr("processor clock (MHz)", "Prozessortakt (MHz)"),
+                                           tr("bus clocks (MHz)", "Bustakte (MHz)"), "CPU", "PCI", "AGP",
+                                           tr("nominal", "Nennwert"), tr("above nominal", "über Nennwert"),
+                                           tr("divider switch", "Teilerwechsel")});
+  }
+  RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
+  Progress progress(steps->count());
+  for (std::uint64_t i = 0; i < steps->count(); ++i) {
+    swept = steps->at(i, reading.comma ? ',' : '.');
+    try {
+      const Fields row = SweepRow(input, quiet, names);
+      writer.row(row);
+      if (plot) plot->add(row, fsbRange);
+    } catch (const numtext::Error& error) {
+      writer.finish();
+      progress.end();
+      std::cerr << tr("row ", "Zeile ") << i + 1 << " (" << swept << "): " << numtext::ReportText(error.what()) << '\n';
+      return 1;
+    }
+    progress.update(i + 1);
+  }
+  writer.finish();
+  progress.end();
+  if (plot && !plot->finish()) {
+    std::cerr << "cannot draw " << plotFile << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+
+}  // namespace cli

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/calculations.h"
 
+#include <charconv>
+#include <utility>
+
 #include "calc/conversion.h"
 #include "calc/power.h"
 #include "calc/ram.h"
@@ -13,7 +16,11 @@ namespace cli {
 namespace {
 
 std::string Divider(calc::Divider divider) {
-  return std::to_string(divider.numerator) + "/" + std::to_string(divider.denominator);
+  char numerator[12];
+  char denominator[12];
+  std::string text(numerator, std::to_chars(numerator, numerator + sizeof numerator, divider.numerator).ptr);
+  text += '/';
+  return text.append(denominator, std::to_chars(denominator, denominator + sizeof denominator, divider.denominator).ptr);
 }
 
 }  // namespace
@@ -109,23 +116,20 @@ std::vector<std::string> SweepNames(Language tr) {
           tr("above nominal", "über Nennwert")};
 }
 
-Fields SweepRow(const CpuInput& input, const numtext::Reading& reading, const std::vector<std::string>& names) {
-  const CpuResult result = CalculateCpu(input, reading);
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading) {
+  CpuResult result = CalculateCpu(input, reading);
   std::string above;
   if (result.pciAboveNominal) above = "PCI";
   if (result.agpAboveNominal) above += above.empty() ? "AGP" : " AGP";
-  const std::string texts[] = {input.fsb,
-                               result.multi,
-                               result.cpu,
-                               Divider(result.clocks.pci.divider),
-                               result.pci,
-                               Divider(result.clocks.agp.divider),
-                               result.agp,
-                               result.dissipation.value_or(""),
-                               above};
-  Fields fields;
-  for (std::size_t i = 0; i < names.size(); ++i) fields.push_back({names[i], texts[i]});
-  return fields;
+  return {input.fsb,
+          std::move(result.multi),
+          std::move(result.cpu),
+          Divider(result.clocks.pci.divider),
+          std::move(result.pci),
+          Divider(result.clocks.agp.divider),
+          std::move(result.agp),
+          result.dissipation.value_or(""),
+          std::move(above)};
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 // The windows' calculations on texts, as their handlers run them: the same
 // reads in the same order, the same texts written. Errors are numtext's
 // exceptions, thrown before anything is returned.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +61,10 @@ Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr);
 
 // One row of a sweep: FSB and multiplier as typed or worked out, the three
 // clocks with the dividers, the dissipation, and which shown bus clock lies
-// above its nominal 33.33 or 66.67 MHz.
+// above its nominal 33.33 or 66.67 MHz. Only texts: a long sweep makes
+// millions of rows, and the names are the same in every one.
 std::vector<std::string> SweepNames(Language tr);
-Fields SweepRow(const CpuInput& input, const numtext::Reading& reading, const std::vector<std::string>& names);
+using SweepTexts = std::array<std::string, 9>;
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading);
 
 }  // namespace cli

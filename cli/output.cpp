@@ -9,28 +9,37 @@ namespace cli {
 
 namespace {
 
-std::string CsvCell(const std::string& text, char separator) {
-  if (text.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
+void AppendCsvCell(std::string& out, const std::string& text, char separator) {
+  const bool quoted = std::any_of(text.begin(), text.end(), [separator](char c) {
+    return c == '"' || c == '\r' || c == '\n' || c == separator;
+  });
+  if (!quoted) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
-std::string JsonString(const std::string& text) {
-  std::string quoted = "\"";
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
   for (const char c : text) {
     if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
+      out += '\\';
+      out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      quoted += escaped;
+      out += escaped;
     } else {
-      quoted += c;
+      out += c;
     }
   }
-  return quoted + "\"";
+  out += '"';
 }
 
 }  // namespace
@@ -51,29 +60,32 @@ RowWriter::RowWriter(std::ostream& out, Format format, bool comma, std::vector<s
   }
 }
 
-void RowWriter::line(const std::vector<std::string>& cells) {
+void RowWriter::line(std::span<const std::string> cells) {
+  buffer_.clear();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (format_ == Format::Csv) {
-      if (i) out_ << separator_;
-      out_ << CsvCell(cells[i], separator_);
+      if (i) buffer_ += separator_;
+      AppendCsvCell(buffer_, cells[i], separator_);
     } else {
-      out_ << cells[i];
-      if (i + 1 < cells.size()) out_ << std::string(widths_[i] - std::min(widths_[i], Width(cells[i])) + 2, ' ');
+      buffer_ += cells[i];
+      if (i + 1 < cells.size()) buffer_.append(widths_[i] - std::min(widths_[i], Width(cells[i])) + 2, ' ');
     }
   }
-  out_ << (format_ == Format::Csv ? "\r\n" : "\n");
+  buffer_ += format_ == Format::Csv ? "\r\n" : "\n";
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
 }
 
-void RowWriter::row(const Fields& record) {
-  if (format_ != Format::Json) {
-    std::vector<std::string> cells;
-    for (const Field& field : record) cells.push_back(field.text);
-    return line(cells);
+void RowWriter::row(std::span<const std::string> texts) {
+  if (format_ != Format::Json) return line(texts);
+  buffer_ = first_ ? "\n {" : ",\n {";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i) buffer_ += ", ";
+    AppendJsonString(buffer_, names_[i]);
+    buffer_ += ": ";
+    AppendJsonString(buffer_, texts[i]);
   }
-  out_ << (first_ ? "\n " : ",\n ") << '{';
-  for (std::size_t i = 0; i < record.size(); ++i)
-    out_ << (i ? ", " : "") << JsonString(record[i].name) << ": " << JsonString(record[i].text);
-  out_ << '}';
+  buffer_ += '}';
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   first_ = false;
 }
 
@@ -91,7 +103,11 @@ void Write(std::ostream& out, Format format, bool comma, const std::vector<Field
   for (const Fields& record : records)
     for (std::size_t i = 0; i < record.size(); ++i) widths[i] = std::max(widths[i], Width(record[i].text));
   RowWriter writer(out, format, comma, names, widths);
-  for (const Fields& record : records) writer.row(record);
+  for (const Fields& record : records) {
+    std::vector<std::string> texts;
+    for (const Field& field : record) texts.push_back(field.text);
+    writer.row(texts);
+  }
   writer.finish();
 }
 

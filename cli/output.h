@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,12 @@ class RowWriter {
   // widths: the table's columns, at least as wide as the names.
   RowWriter(std::ostream& out, Format format, bool comma, std::vector<std::string> names,
             std::vector<std::size_t> widths);
-  void row(const Fields& record);
+  // The record's texts, in the order of the names.
+  void row(std::span<const std::string> texts);
   void finish();
 
  private:
-  void line(const std::vector<std::string>& cells);
+  void line(std::span<const std::string> cells);
 
   std::ostream& out_;
   Format format_;
@@ -32,6 +34,7 @@ class RowWriter {
   std::vector<std::string> names_;
   std::vector<std::size_t> widths_;
   bool first_ = true;
+  std::string buffer_;  // one record, written at once
 };
 
 // Characters, not bytes: the headers hold "ä" and "³".

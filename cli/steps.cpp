@@ -39,8 +39,14 @@ std::optional<Fixed> ParseFixed(std::string_view text) {
   return value;
 }
 
-__int128 Scaled(Fixed value, int scale) {
-  for (int i = value.scale; i < scale; ++i) value.digits *= 10;
+// None when the value would need more than kMaxDigits digits at that scale.
+std::optional<__int128> Scaled(Fixed value, int scale) {
+  __int128 limit = 1;
+  for (int i = 0; i < kMaxDigits; ++i) limit *= 10;
+  for (int i = value.scale; i < scale; ++i) {
+    value.digits *= 10;
+    if (value.digits >= limit || value.digits <= -limit) return std::nullopt;
+  }
   return value.digits;
 }
 
@@ -61,36 +67,46 @@ std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range) {
   if (parts.size() != 3) return std::nullopt;
   const std::optional<Fixed> from = ParseFixed(parts[0]);
   const std::optional<Fixed> to = ParseFixed(parts[1]);
-  const std::optional<Fixed> step = ParseFixed(parts[2]);
-  if (!from || !to || !step) return std::nullopt;
+  const std::optional<Fixed> by = ParseFixed(parts[2]);
+  if (!from || !to || !by) return std::nullopt;
   DecimalSteps steps;
-  steps.scale_ = std::max({from->scale, to->scale, step->scale});
+  steps.scale_ = std::max({from->scale, to->scale, by->scale});
   if (steps.scale_ > kMaxDigits) return std::nullopt;
-  steps.from_ = Scaled(*from, steps.scale_);
-  steps.step_ = Scaled(*step, steps.scale_);
-  const __int128 last = Scaled(*to, steps.scale_);
-  if (steps.step_ <= 0 || steps.from_ > last) return std::nullopt;
-  const __int128 count = (last - steps.from_) / steps.step_ + 1;
+  const std::optional<__int128> first = Scaled(*from, steps.scale_);
+  const std::optional<__int128> last = Scaled(*to, steps.scale_);
+  const std::optional<__int128> step = Scaled(*by, steps.scale_);
+  if (!first || !last || !step || *step <= 0 || *first > *last) return std::nullopt;
+  steps.from_ = *first;
+  steps.step_ = *step;
+  const __int128 count = (*last - steps.from_) / steps.step_ + 1;
   if (count > static_cast<__int128>(UINT64_MAX)) return std::nullopt;
   steps.count_ = static_cast<std::uint64_t>(count);
   return steps;
 }
 
 std::string DecimalSteps::at(std::uint64_t i, char mark) const {
-  __int128 value = from_ + static_cast<__int128>(i) * step_;
-  const bool negative = value < 0;
-  if (negative) value = -value;
-  std::string digits;
+  const __int128 value = from_ + static_cast<__int128>(i) * step_;
+  auto magnitude = static_cast<unsigned __int128>(value < 0 ? -value : value);
+  // The digits from the last one, in 64 bits once they fit (nearly always
+  // from the start), then zeros up to one before the mark.
+  char digits[2 * kMaxDigits + 2];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  for (; magnitude > UINT64_MAX; magnitude /= 10) *--first = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+  auto rest = static_cast<std::uint64_t>(magnitude);
   do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value > 0);
-  if (static_cast<int>(digits.size()) <= scale_) digits.insert(0, static_cast<std::size_t>(scale_ + 1) - digits.size(), '0');
-  std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(scale_));
-  std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(scale_));
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  if (!fraction.empty()) text += mark + fraction;
-  return negative ? "-" + text : text;
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  while (end - first <= scale_) *--first = '0';
+
+  char* const markAt = end - scale_;
+  char* fractionEnd = end;
+  while (fractionEnd > markAt && fractionEnd[-1] == '0') --fractionEnd;
+  std::string text = value < 0 ? "-" : "";
+  text.append(first, markAt);
+  if (fractionEnd > markAt) (text += mark).append(markAt, fractionEnd);
+  return text;
 }
 
 }  // namespace cli

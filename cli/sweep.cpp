@@ -73,13 +73,13 @@ class PlotHelper {
   PlotHelper& operator=(const PlotHelper&) = delete;
   ~PlotHelper() { finish(); }
 
-  void add(const Fields& row, bool fsbSwept) {
+  void add(const SweepTexts& row, bool fsbSwept) {
     const auto dot = [](std::string text) {
       std::replace(text.begin(), text.end(), ',', '.');
       return text;
     };
-    std::fprintf(input_, "%s %s %s %s %s %s\n", dot(row[fsbSwept ? 0 : 1].text).c_str(), dot(row[2].text).c_str(),
-                 dot(row[4].text).c_str(), dot(row[6].text).c_str(), row[3].text.c_str(), row[5].text.c_str());
+    std::fprintf(input_, "%s %s %s %s %s %s\n", dot(row[fsbSwept ? 0 : 1]).c_str(), dot(row[2]).c_str(),
+                 dot(row[4]).c_str(), dot(row[6]).c_str(), row[3].c_str(), row[5].c_str());
   }
 
   // True once the file is written.
@@ -150,7 +150,7 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   for (std::uint64_t i = 0; i < steps->count(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
-      const Fields row = SweepRow(input, quiet, names);
+      const SweepTexts row = SweepRow(input, quiet);
       writer.row(row);
       if (plot) plot->add(row, fsbRange);
     } catch (const numtext::Error& error) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numtext/number_to_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <string_view>
+
+#include "numtext/extended.h"
 
 namespace numtext {
 
@@ -12,13 +15,51 @@ namespace {
 
 constexpr int kPrecision = 15;
 
-std::string Exponent(int exponent) {
-  std::string text = "E";
-  if (exponent < 0) text += '-';
-  char digits[8];
-  const auto written = std::to_chars(digits, digits + sizeof digits, std::abs(exponent));
-  text.append(digits, written.ptr);
-  return text;
+// The significant digits of a number, without trailing zeros, and the
+// power of ten of the first.
+struct Digits {
+  char digits[kPrecision + 1];
+  int count = 0;
+  int exponent = 0;
+};
+
+void DropTrailingZeros(Digits& d) {
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+}
+
+// Most numbers the program shows have at most four decimals. For such a
+// number below 10^11, n = magnitude × 10^4 rounded, over 10^4, is the
+// rounding to 15 digits whenever the magnitude lies within 0.4 of a 15-digit
+// step of it (the check below, with room for the product's own rounding): no
+// other 15-digit decimal is as near. The double nearest to n / 10^4 always
+// lies far closer than that. An n of 0 never passes the check.
+bool ShortDecimal(double magnitude, Digits& d) {
+  if (magnitude >= 1e11) return false;
+  const Extended scaled = static_cast<Extended>(magnitude) * 10000;
+  const Extended n = std::rint(scaled);
+  if (std::fabs(scaled - n) >= n * 4e-16L) return false;
+  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<std::uint64_t>(n)).ptr -
+                             d.digits);
+  d.exponent = d.count - 5;
+  DropTrailingZeros(d);
+  return true;
+}
+
+// Rounded to 15 significant digits, ties to even, from the exact value.
+Digits Significant(double magnitude) {
+  Digits d;
+  if (ShortDecimal(magnitude, d)) return d;
+  // "d.ddddddddddddddde+ddd"
+  char text[32];
+  const char* end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kPrecision - 1).ptr;
+  d.digits[0] = text[0];
+  std::copy(text + 2, text + kPrecision + 1, d.digits + 1);
+  d.count = kPrecision;
+  DropTrailingZeros(d);
+  const char* e = text + kPrecision + 1;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
+  return d;
 }
 
 }  // namespace
@@ -28,43 +69,38 @@ std::string NumberToText(double value, bool comma) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
-  // "-d.ddddddddddddddde+ddd": the rounding to 15 digits is done here, exactly.
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::scientific, kPrecision - 1);
-  std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  const bool negative = scientific.front() == '-';
-  if (negative) scientific.remove_prefix(1);
-
-  const std::size_t e = scientific.find('e');
-  std::string digits(1, scientific[0]);
-  digits.append(scientific.substr(2, e - 2));
-  digits.erase(digits.find_last_not_of('0') + 1);
-
-  std::string_view exponentText = scientific.substr(e + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  int exponent = 0;
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
+  const auto [digits, count, exponent] = Significant(std::abs(value));
+  // Built in place: this runs for every number a sweep writes.
+  char text[40];
+  char* at = text;
+  if (value < 0) *at++ = '-';
   const char mark = comma ? ',' : '.';
-  std::string text = negative ? "-" : "";
   if (exponent < -4 || exponent >= kPrecision) {
-    text += digits[0];
-    if (digits.size() > 1) (text += mark).append(digits, 1);
-    return text + Exponent(exponent);
+    *at++ = digits[0];
+    if (count > 1) {
+      *at++ = mark;
+      at = std::copy(digits + 1, digits + count, at);
+    }
+    *at++ = 'E';
+    if (exponent < 0) *at++ = '-';
+    at = std::to_chars(at, text + sizeof text, std::abs(exponent)).ptr;
+  } else if (exponent < 0) {
+    *at++ = '0';
+    *at++ = mark;
+    at = std::fill_n(at, -exponent - 1, '0');
+    at = std::copy(digits, digits + count, at);
+  } else {
+    const int integerDigits = exponent + 1;
+    if (count <= integerDigits) {
+      at = std::copy(digits, digits + count, at);
+      at = std::fill_n(at, integerDigits - count, '0');
+    } else {
+      at = std::copy(digits, digits + integerDigits, at);
+      *at++ = mark;
+      at = std::copy(digits + integerDigits, digits + count, at);
+    }
   }
-  if (exponent < 0) {
-    text += '0';
-    text += mark;
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    return text + digits;
-  }
-  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) {
-    digits.append(integerDigits - digits.size(), '0');
-    return text + digits;
-  }
-  return text + digits.substr(0, integerDigits) + mark + digits.substr(integerDigits);
+  return std::string(text, at);
 }
 
 }  // namespace numtext

@@ -2,6 +2,7 @@
 #include "numtext/text_to_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Far beyond any exponent that can matter, yet safe to add text lengths to.
 constexpr long long kExponentCap = 1'000'000'000'000LL;
 
-bool Scan(std::string_view s, char mark, Decimal& out) {
+// Every "." and "," stands for typed, which is the decimal mark only where it
+// is the system's mark: as if the text had been rewritten with typed first.
+bool Scan(std::string_view s, char typed, char mark, Decimal& out) {
+  const auto isMark = [&](char c) { return (c == '.' || c == ',' ? typed : c) == mark; };
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) out.negative = s[i++] == '-';
@@ -40,7 +44,7 @@ bool Scan(std::string_view s, char mark, Decimal& out) {
       anyDigit = true;
       if (!out.digits.empty() || s[i] != '0') out.digits += s[i];
       if (seenMark) ++fractionDigits;
-    } else if (s[i] == mark && !seenMark) {
+    } else if (isMark(s[i]) && !seenMark) {
       seenMark = true;
     } else {
       break;
@@ -91,6 +95,15 @@ Range Classify(const Decimal& d) {
 // of ten up to 10^27: one multiplication or division then rounds correctly.
 constexpr std::size_t kExactDigits = 19;
 constexpr long long kExactPowerOfTen = 27;
+constexpr auto kPowersOfTen = [] {
+  std::array<Extended, kExactPowerOfTen + 1> powers{};
+  Extended power = 1;
+  for (Extended& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
 
 std::optional<Extended> ExactlyInOneStep(const Decimal& d) {
   if (d.digits.size() > kExactDigits || d.exponent > kExactPowerOfTen ||
@@ -99,8 +112,7 @@ std::optional<Extended> ExactlyInOneStep(const Decimal& d) {
   }
   std::uint64_t mantissa = 0;
   for (const char c : d.digits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-  Extended scale = 1;
-  for (long long i = 0; i < (d.exponent < 0 ? -d.exponent : d.exponent); ++i) scale *= 10;
+  const Extended scale = kPowersOfTen[static_cast<std::size_t>(d.exponent < 0 ? -d.exponent : d.exponent)];
   const auto value = static_cast<Extended>(mantissa);
   return d.exponent < 0 ? value / scale : value * scale;
 }
@@ -137,17 +149,21 @@ double TextToNumber(std::string_view text, const Reading& reading) {
     if (reading.warning) reading.warning(kTooManySeparators);
     return 0;
   }
-  std::string copy(text);
-  for (char& c : copy)
-    if (c == '.' || c == ',') c = reading.comma ? ',' : '.';
+  const char typed = reading.comma ? ',' : '.';
+  // The message shows the text as read, with the marks rewritten.
+  const auto failure = [&] {
+    std::string shown(text);
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '.' || c == ','; }, typed);
+    return ConversionError(shown);
+  };
 
   Decimal decimal;
-  if (!Scan(copy, reading.systemMark, decimal)) throw ConversionError(copy);
+  if (!Scan(text, typed, reading.systemMark, decimal)) throw failure();
   const double zero = decimal.negative ? -0.0 : 0.0;
   if (decimal.digits.empty()) return zero;
 
   const auto [range, magnitude] = ToExtended(decimal);
-  if (range == Range::TooLarge) throw ConversionError(copy);
+  if (range == Range::TooLarge) throw failure();
   if (range == Range::TooSmall) return zero;
   return StoreDouble(decimal.negative ? -magnitude : magnitude);
 }

@@ -41,15 +41,23 @@ check("100:200:0.01 exact steps", table[1][0] == "100.01" and table[5000][0] == 
 # An end that is not on a step: the last row is the last step below it.
 table, _ = rows("--fsb", "0:1:0.3", "--multi", "10")
 check("0:1:0.3", [row[0] for row in table] == ["0", "0.3", "0.6", "0.9"], [row[0] for row in table])
+# Below zero, and past the 64 bits the digits usually fit in.
+table, _ = rows("--fsb", "-0.25:0:0.125", "--multi", "10")
+check("-0.25:0:0.125", [row[0] for row in table] == ["-0.25", "-0.125", "0"], [row[0] for row in table])
+table, _ = rows("--fsb", "1.5:1.5000000000000000000000000001:0.0000000000000000000000000001", "--multi", "1")
+check("28 decimals", [row[0] for row in table] == ["1.5", "1.5000000000000000000000000001"], [row[0] for row in table])
 
 # A sweep of the multiplier, with the comma mark.
 table, _ = rows("--fsb", "133,33", "--multi", "10:11:0,5", mark=",")
 check("multiplier sweep", [row[1] for row in table] == ["10", "10,5", "11"], table)
 check("multiplier sweep clocks", table[0][2] == "1333,3", table[0])
 
-# Usage errors: zero or negative step, FROM above TO, no range or two.
+# Usage errors: zero or negative step, FROM above TO, no range or two, more
+# digits than the exact steps hold once all parts have the finest scale.
+huge = "1" + "0" * 29
 for args in (["--fsb", "100:200:0"], ["--fsb", "100:200:-1"], ["--fsb", "200:100:1"], ["--fsb", "100"],
-             ["--fsb", "100:101:1", "--multi", "1:2:1"], ["--fsb", "1e2:2e2:1"]):
+             ["--fsb", "100:101:1", "--multi", "1:2:1"], ["--fsb", "1e2:2e2:1"],
+             ["--fsb", f"{huge}:{huge}:0.{'0' * 29}1"]):
     done = run("sweep", "--multi", "10", *args) if "--multi" not in args else run("sweep", *args)
     check(f"usage {args}", done.returncode == 2, done.returncode)
 

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +67,48 @@ TEST(NumberToText, ExponentFormOutsideTheFixedRange) {
       {"smallest subnormal -> 4.94065645841247E-324", 0x0.0000000000001p-1022, false,
        "4.94065645841247E-324"},
   });
+}
+
+// The digits against the C library's own exact rounding ("%.14e"), over
+// doubles of every kind: any bit pattern, subnormals, sweep-like decimals,
+// short decimals of up to 15 digits and the doubles up to 16 units in the
+// last place beside them, and true 15-digit ties with their neighbours. Two
+// different 15-digit decimals never read back as the same extended value.
+TEST(NumberToText, FifteenDigitsRoundedAsTheCLibraryRoundsThem) {
+  std::mt19937_64 random(20261216);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random() >> 12));  // subnormal
+  for (long i = 0; i < 50000; ++i) values.push_back(static_cast<double>(10'000'000 + 17 * i) / 100'000);
+  constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000};
+  for (int i = 0; i < 20000; ++i) {
+    const double decimal = static_cast<double>(random() % 1'000'000'000'000'000) / kPowers[random() % 6];
+    double below = decimal;
+    double above = decimal;
+    values.push_back(decimal);
+    for (int ulps = 1; ulps <= 16; ++ulps) {
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1e300);
+      values.insert(values.end(), {below, above});
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    // 15 digits and a half: exact in binary, so a true tie.
+    const double tie = static_cast<double>(random() % 900'000'000'000'000 + 100'000'000'000'000) + 0.5;
+    values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), tie / 1e20});
+  }
+  int wrong = 0;
+  for (const double value : values) {
+    if (!std::isfinite(value) || value == 0) continue;
+    std::string ours = numtext::NumberToText(value, true);
+    std::replace(ours.begin(), ours.end(), ',', '.');
+    char reference[40];
+    std::snprintf(reference, sizeof reference, "%.14e", value);
+    if (std::strtold(ours.c_str(), nullptr) != std::strtold(reference, nullptr) && ++wrong <= 10) {
+      ADD_FAILURE() << checks::Is(value) << ": " << ours << ", the C library " << reference;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(NumberToText, NonFiniteValues) {

@@ -2,6 +2,7 @@
 #include "calc/cpu.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "numtext/error.h"
 #include "numtext/extended.h"
@@ -28,15 +29,14 @@ BusClock Clock(Selection selection, const Divider (&dividers)[4], Extended fsb) 
   return {StoreDouble(divider.numerator * fsb / divider.denominator), selection, divider};
 }
 
-int FirstRule(double fsb, const DividerTable& table, const numtext::Reading& reading) {
+// threshold(i) is threshold i of the table as a rule reads it.
+template <class Threshold>
+int FirstRule(double fsb, const std::array<bool, 3>& switches, Threshold threshold) {
   const Extended f = fsb;
-  // Converted anew at every read: a bad text fails, or warns, only where a rule reaches it.
-  const auto t = [&](int i) -> Extended {
-    return numtext::TextToNumber(table.thresholds[static_cast<std::size_t>(i)], reading);
-  };
-  const bool s1 = table.switches[0];
-  const bool s2 = table.switches[1];
-  const bool s3 = table.switches[2];
+  const auto t = [&](int i) -> Extended { return threshold(static_cast<std::size_t>(i)); };
+  const bool s1 = switches[0];
+  const bool s2 = switches[1];
+  const bool s3 = switches[2];
 
   if (t(0) > f) return 0;
   if (f > t(0) - kMargin && f < t(1) && s1) return 1;
@@ -46,6 +46,31 @@ int FirstRule(double fsb, const DividerTable& table, const numtext::Reading& rea
   if (f > t(1) - kMargin && s2 && !s3) return 5;
   if (f > t(2) - kMargin && s3) return 6;
   return 7;
+}
+
+Selection SelectionOf(int rule) { return {rule, kBandOfRule[rule]}; }
+
+// The PCI clock of the PCI table's selection, and the AGP clock linked to it.
+BusClocks ClocksOf(double fsb, Selection pci) { return {Clock(pci, kPciDividers, fsb), Clock(pci, kAgpDividers, fsb)}; }
+
+Selection SelectReadBand(double fsb, const ReadTable& table) {
+  return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) {
+    const auto& threshold = table.thresholds[i];
+    if (const double* value = std::get_if<double>(&threshold)) return *value;
+    std::rethrow_exception(std::get<std::exception_ptr>(threshold));
+  }));
+}
+
+ReadTable ReadThresholds(const DividerTable& table, const numtext::Reading& reading) {
+  ReadTable read{{}, table.switches};
+  for (std::size_t i = 0; i < read.thresholds.size(); ++i) {
+    try {
+      read.thresholds[i] = numtext::TextToNumber(table.thresholds[i], reading);
+    } catch (const numtext::Error&) {
+      read.thresholds[i] = std::current_exception();
+    }
+  }
+  return read;
 }
 
 }  // namespace
@@ -60,13 +85,14 @@ std::array<std::string, 3> DefaultThresholds(bool comma) {
 }
 
 Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading) {
-  const int rule = FirstRule(fsb, table, reading);
-  return {rule, kBandOfRule[rule]};
+  // Converted anew at every read: a bad text fails, or warns, only where a rule reaches it.
+  return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) -> Extended {
+    return numtext::TextToNumber(table.thresholds[i], reading);
+  }));
 }
 
 BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  const Selection selection = SelectBand(fsb, settings.pci, reading);
-  return {Clock(selection, kPciDividers, fsb), Clock(selection, kAgpDividers, fsb)};
+  return ClocksOf(fsb, SelectBand(fsb, settings.pci, reading));
 }
 
 BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
@@ -76,6 +102,18 @@ BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const num
 BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
   BusClocks clocks = SelectPciDivider(fsb, settings, reading);
   if (settings.separateAgp) clocks.agp = SelectAgpDivider(fsb, settings, reading);
+  return clocks;
+}
+
+ReadSettings ReadAhead(const DividerSettings& settings, const numtext::Reading& reading) {
+  ReadSettings read{ReadThresholds(settings.pci, reading), settings.separateAgp, {}};
+  if (settings.separateAgp) read.agp = ReadThresholds(settings.agp, reading);
+  return read;
+}
+
+BusClocks DivideBusClocks(double fsb, const ReadSettings& settings) {
+  BusClocks clocks = ClocksOf(fsb, SelectReadBand(fsb, settings.pci));
+  if (settings.separateAgp) clocks.agp = Clock(SelectReadBand(fsb, settings.agp), kAgpDividers, fsb);
   return clocks;
 }
 

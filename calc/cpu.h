@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "numtext/reading.h"
 
@@ -67,6 +69,23 @@ BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const num
 // Both clocks of the CPU calculation: the PCI table's, the AGP clock replaced
 // by the AGP table's when the separate dividers are on.
 BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading);
+
+// The settings with their thresholds read ahead, once each, for many
+// calculations with the same settings, as a sweep makes. Each holds its
+// value, or the error its text gave, thrown where a rule reaches it: the
+// same clocks and the same errors as reading the texts there, and a text
+// with two separators warns once instead of at every read.
+struct ReadTable {
+  std::array<std::variant<double, std::exception_ptr>, 3> thresholds;
+  std::array<bool, 3> switches{};
+};
+struct ReadSettings {
+  ReadTable pci;
+  bool separateAgp = false;
+  ReadTable agp;  // read only for the separate AGP dividers
+};
+ReadSettings ReadAhead(const DividerSettings& settings, const numtext::Reading& reading);
+BusClocks DivideBusClocks(double fsb, const ReadSettings& settings);
 
 // Round(mhz / fsb * 10) / 10.
 double Multiplier(double mhz, double fsb);

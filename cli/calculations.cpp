@@ -61,7 +61,7 @@ Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Langua
                                        reading.comma)}};
 }
 
-CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading) {
+CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading, const BusDivision& divide) {
   const auto text = [&](double value) { return numtext::NumberToText(value, reading.comma); };
   CpuResult result;
   result.multi = input.multi;
@@ -73,7 +73,7 @@ CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading) {
   // Read back as shown, as the window does with a multiplier it wrote.
   const double mult = numtext::TextToNumber(result.multi, reading);
   const double fsb = numtext::TextToNumber(input.fsb, reading);
-  result.clocks = calc::DivideBusClocks(fsb, input.dividers, reading);
+  result.clocks = divide(fsb);
   result.cpu = text(calc::CpuClock(mult, fsb));
   const double agp = numtext::RoundTo(result.clocks.agp.mhz, 100);
   const double pci = numtext::RoundTo(result.clocks.pci.mhz, 100);
@@ -95,7 +95,8 @@ CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading) {
 }
 
 Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) {
-  const CpuResult result = CalculateCpu(input, reading);
+  const CpuResult result = CalculateCpu(
+      input, reading, [&](double fsb) { return calc::DivideBusClocks(fsb, input.dividers, reading); });
   Fields fields{{tr("multiplier", "Multiplikator"), result.multi},
                 {tr("CPU (MHz)", "CPU (MHz)"), result.cpu},
                 {tr("AGP (MHz)", "AGP (MHz)"), result.agp},
@@ -116,8 +117,8 @@ std::vector<std::string> SweepNames(Language tr) {
           tr("above nominal", "über Nennwert")};
 }
 
-SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading) {
-  CpuResult result = CalculateCpu(input, reading);
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers) {
+  CpuResult result = CalculateCpu(input, reading, [&](double fsb) { return calc::DivideBusClocks(fsb, dividers); });
   std::string above;
   if (result.pciAboveNominal) above = "PCI";
   if (result.agpAboveNominal) above += above.empty() ? "AGP" : " AGP";

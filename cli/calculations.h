@@ -4,6 +4,7 @@
 // reads in the same order, the same texts written. Errors are numtext's
 // exceptions, thrown before anything is returned.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,15 +57,19 @@ struct CpuResult {
   bool pciAboveNominal;
   std::optional<std::string> dissipation;
 };
-CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading);
+// How the bus clocks come from the FSB: from the settings' texts, or from
+// thresholds read ahead.
+using BusDivision = std::function<calc::BusClocks(double fsb)>;
+CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading, const BusDivision& divide);
 Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr);
 
 // One row of a sweep: FSB and multiplier as typed or worked out, the three
 // clocks with the dividers, the dissipation, and which shown bus clock lies
 // above its nominal 33.33 or 66.67 MHz. Only texts: a long sweep makes
-// millions of rows, and the names are the same in every one.
+// millions of rows, and the names are the same in every one. The dividers'
+// thresholds are read ahead, once for all rows.
 std::vector<std::string> SweepNames(Language tr);
 using SweepTexts = std::array<std::string, 9>;
-SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading);
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers);
 
 }  // namespace cli

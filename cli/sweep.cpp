@@ -124,14 +124,13 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   CpuInput input = CpuInputOf(command, options, reading.comma);
   std::string& swept = fsbRange ? input.fsb : input.multi;
 
-  // Every row reads the same thresholds and fixed values: each that has two
-  // marks warns once, and the rows are read without warning.
-  std::vector<std::string> read(input.dividers.pci.thresholds.begin(), input.dividers.pci.thresholds.end());
-  if (input.dividers.separateAgp) read.insert(read.end(), input.dividers.agp.thresholds.begin(), input.dividers.agp.thresholds.end());
-  read.push_back(fsbRange ? input.multi : input.fsb);
-  if (input.multi.empty()) read.push_back(input.clock);
-  if (input.vcore) read.push_back(*input.vcore);
-  for (const std::string& text : read)
+  // Every row reads the same texts: each that has two marks warns once, and
+  // the rows are read without warning.
+  const calc::ReadSettings dividers = calc::ReadAhead(input.dividers, reading);
+  std::vector<std::string> fixed{fsbRange ? input.multi : input.fsb};
+  if (input.multi.empty()) fixed.push_back(input.clock);
+  if (input.vcore) fixed.push_back(*input.vcore);
+  for (const std::string& text : fixed)
     if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
   const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
 
@@ -150,7 +149,7 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   for (std::uint64_t i = 0; i < steps->count(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
-      const SweepTexts row = SweepRow(input, quiet);
+      const SweepTexts row = SweepRow(input, quiet, dividers);
       writer.row(row);
       if (plot) plot->add(row, fsbRange);
     } catch (const numtext::Error& error) {

@@ -30,8 +30,10 @@ constexpr long long kExponentCap = 1'000'000'000'000LL;
 
 // Every "." and "," stands for typed, which is the decimal mark only where it
 // is the system's mark: as if the text had been rewritten with typed first.
+bool IsMark(char c, char typed, char mark) { return (c == '.' || c == ',' ? typed : c) == mark; }
+
 bool Scan(std::string_view s, char typed, char mark, Decimal& out) {
-  const auto isMark = [&](char c) { return (c == '.' || c == ',' ? typed : c) == mark; };
+  const auto isMark = [&](char c) { return IsMark(c, typed, mark); };
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) out.negative = s[i++] == '-';
@@ -138,10 +140,43 @@ std::pair<Range, Extended> ToExtended(const Decimal& d) {
   return {Range::Inside, value};
 }
 
+// The common text, a plain decimal such as "133.33": a sign at most, at most
+// kExactDigits digits and kExactPowerOfTen decimals, no spaces, no exponent.
+// It reads as ToExtended reads it: the same quotient of the same integers,
+// rounded once. Anything else is left to the general reading.
+std::optional<double> PlainDecimal(std::string_view s, char typed, char mark) {
+  std::size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0;
+  long long decimals = 0;
+  bool seenMark = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (IsDigit(c)) {
+      if (++digits > kExactDigits) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      decimals += seenMark;
+    } else if (!seenMark && IsMark(c, typed, mark)) {
+      seenMark = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || decimals > kExactPowerOfTen) return std::nullopt;
+  const auto whole = static_cast<Extended>(mantissa);
+  const Extended value = decimals == 0 ? whole : whole / kPowersOfTen[static_cast<std::size_t>(decimals)];
+  return StoreDouble(negative ? -value : value);
+}
+
 }  // namespace
 
 bool HasTooManySeparators(std::string_view text) {
-  return std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }) >= 2;
+  int separators = 0;
+  for (const char c : text)
+    if ((c == '.' || c == ',') && ++separators == 2) return true;
+  return false;
 }
 
 double TextToNumber(std::string_view text, const Reading& reading) {
@@ -150,6 +185,7 @@ double TextToNumber(std::string_view text, const Reading& reading) {
     return 0;
   }
   const char typed = reading.comma ? ',' : '.';
+  if (const std::optional<double> plain = PlainDecimal(text, typed, reading.systemMark)) return *plain;
   // The message shows the text as read, with the marks rewritten.
   const auto failure = [&] {
     std::string shown(text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ void ExpectBands(const std::vector<BandRow>& rows) {
                               row.thresholds[2] + "', comma " + (row.comma ? "on" : "off");
     EXPECT_EQ(actual, row.expected) << input;
     EXPECT_EQ(warnings, row.warnings) << input << " (threshold conversions that warned)";
+
+    // Read ahead: the same band or error; a text with two separators warns once.
+    int aheadWarnings = 0;
+    const numtext::Reading ahead{row.comma, row.systemMark, [&](std::string_view) { ++aheadWarnings; }};
+    const calc::ReadSettings read = calc::ReadAhead({table, false, {}}, ahead);
+    EXPECT_EQ(checks::Capture([&] { return std::int64_t{calc::DivideBusClocks(row.fsb, read).pci.selection.band}; }),
+              row.expected)
+        << input << " (read ahead)";
+    EXPECT_EQ(aheadWarnings, std::count_if(row.thresholds.begin(), row.thresholds.end(), numtext::HasTooManySeparators))
+        << input << " (read ahead)";
   }
 }
 
@@ -118,6 +129,24 @@ void ExpectClocks(const std::vector<ClockRow>& rows) {
     EXPECT_EQ(cpu, Is(row.cpu)) << row.name << ": CPU clock";
     EXPECT_EQ(pci, Is(row.pciClock)) << row.name << ": PCI clock";
     EXPECT_EQ(agp, Is(row.agpClock)) << row.name << ": AGP clock";
+    const calc::ReadSettings read = calc::ReadAhead(settings, {});
+    EXPECT_EQ(shown([&] { return calc::DivideBusClocks(row.fsb, read).pci.mhz; }), pci) << row.name << " (read ahead)";
+    EXPECT_EQ(shown([&] { return calc::DivideBusClocks(row.fsb, read).agp.mhz; }), agp) << row.name << " (read ahead)";
+  }
+}
+
+TEST(BusClocks, ReadAheadReadsOnlyTheTablesInUse) {
+  const Thresholds bad = {"x", "1.2.3", "y"};
+  for (const bool separateAgp : {false, true}) {
+    int warnings = 0;
+    const numtext::Reading reading{false, '.', [&](std::string_view) { ++warnings; }};
+    const calc::DividerSettings settings{{kDefaults, kAllOn}, separateAgp, {bad, kAllOn}};
+    const calc::ReadSettings read = calc::ReadAhead(settings, reading);
+    EXPECT_EQ(warnings, separateAgp ? 1 : 0) << "separate AGP " << separateAgp;
+    const Outcome pci = checks::Capture([&] { return calc::DivideBusClocks(200, read).pci.mhz; });
+    EXPECT_EQ(pci, separateAgp ? checks::Conversion("'x' ist kein gültiger Gleitkommawert")
+                               : checks::Capture([&] { return calc::DivideBusClocks(200, settings, {}).pci.mhz; }))
+        << "separate AGP " << separateAgp;
   }
 }
 

@@ -38,8 +38,8 @@ bool ShortDecimal(double magnitude, Digits& d) {
   const Extended scaled = static_cast<Extended>(magnitude) * 10000;
   const Extended n = std::rint(scaled);
   if (std::fabs(scaled - n) >= n * 4e-16L) return false;
-  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<std::uint64_t>(n)).ptr -
-                             d.digits);
+  // llrint, not a cast: see Round.
+  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, std::llrint(n)).ptr - d.digits);
   d.exponent = d.count - 5;
   DropTrailingZeros(d);
   return true;

@@ -7,7 +7,10 @@
 
 namespace numtext {
 
-std::int64_t Round(Extended x) {
+namespace {
+
+// The nearest integer, ties to even, still in extended.
+Extended Nearest(Extended x) {
   if (!std::isfinite(x)) throw InvalidOperation();
   // rint rounds exactly like nearbyint in the default rounding mode, which
   // nothing here changes; it only also raises the inexact flag, which nothing
@@ -16,11 +19,16 @@ std::int64_t Round(Extended x) {
   const Extended rounded = std::rint(x);
   constexpr Extended kLimit = 0x1p63L;
   if (rounded < -kLimit || rounded >= kLimit) throw InvalidOperation();
-  return static_cast<std::int64_t>(rounded);
+  // A 64-bit integer has no negative zero.
+  return rounded == 0 ? 0 : rounded;
 }
 
-double RoundTo(Extended x, int scale) {
-  return StoreDouble(static_cast<Extended>(Round(x * scale)) / scale);
-}
+}  // namespace
+
+// llrint, not a cast: the value is whole already, and a cast switches the
+// rounding mode back and forth, which stalls the floating-point unit.
+std::int64_t Round(Extended x) { return std::llrint(Nearest(x)); }
+
+double RoundTo(Extended x, int scale) { return StoreDouble(Nearest(x * scale) / scale); }
 
 }  // namespace numtext

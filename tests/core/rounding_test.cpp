@@ -69,6 +69,7 @@ TEST(RoundTo, ScalesInExtendedAndStoresADouble) {
           {"-2.25 to 1 place -> -2.2 (tie)", -2.25L, 10, Is(-0x1.199999999999ap+1)},
           {"double 66.665 to 2 places -> 66.67 (above the tie)", 66.665, 100, Is(0x1.0aae147ae147bp+6)},
           {"double 41.665 to 2 places -> 41.66 (below the tie)", 41.665, 100, Is(0x1.4d47ae147ae14p+5)},
+          {"-0.004 to 2 places -> 0, not -0 (the integer has no sign)", -0.004L, 100, Is(0.0)},
           {"1e300 to 2 places -> invalid", 1e300L, 100, kInvalidOperation},
       },
       [](const Step& row) { return numtext::RoundTo(row.x, static_cast<int>(row.y)); });

@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks that it depends on the Qt 6 runtime and
-# holds the programs, the man page and Debian's documentation files, and that
-# lintian finds neither an error nor a warning in it:
+# holds the programs, the man page and Debian's documentation files, that the
+# programs carry no library search path, and that lintian finds neither an
+# error nor a warning in it:
 # check_deb.sh BUILD_DIR
 set -eu
 out=$(mktemp -d)
@@ -20,5 +21,12 @@ for file in ./usr/bin/quirvantor ./usr/bin/quirvantor-cli ./usr/share/man/man1/q
     ./usr/share/man/man1/quirvantor-cli.1.gz \
     ./usr/share/doc/quirvantor/copyright ./usr/share/doc/quirvantor/changelog.gz; do
   echo "$contents" | grep -q " $file\$" || { echo "not in the package: $file"; exit 1; }
+done
+# The programs find Qt where the system keeps it, never beside themselves.
+dpkg-deb -x "$deb" "$out/root"
+for program in usr/bin/quirvantor usr/bin/quirvantor-cli usr/libexec/quirvantor/quirvantor-plot; do
+  if readelf -d "$out/root/$program" | grep -E -q "RPATH|RUNPATH"; then
+    echo "$program has a library search path:"; readelf -d "$out/root/$program" | grep -E "RPATH|RUNPATH"; exit 1
+  fi
 done
 lintian --tag-display-limit 0 --fail-on error,warning "$deb" || { echo "lintian: errors or warnings"; exit 1; }

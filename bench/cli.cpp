@@ -2,8 +2,9 @@
 // quirvantor-cli's speed: a sweep of 10,000,001 rows to CSV on /dev/null
 // against a plain loop that formats the same kind of doubles with
 // std::to_chars and writes them alike, with the peak memory of short and long
-// sweeps; and the start-up of one value against a program that prints a line.
-//   bench_cli CLI HELLO [RUNS]
+// sweeps; and the start-up of one value against a program that prints a line,
+// beside a program that only reads the system's mark through Qt Core.
+//   bench_cli CLI HELLO SYSTEM_MARK [RUNS]
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -63,13 +64,14 @@ double PlainLoop(long rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fputs("usage: bench_cli CLI HELLO [RUNS]\n", stderr);
+  if (argc < 4) {
+    std::fputs("usage: bench_cli CLI HELLO SYSTEM_MARK [RUNS]\n", stderr);
     return 2;
   }
   const std::string cli = argv[1];
   const std::string hello = argv[2];
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+  const std::string systemMark = argv[3];
+  const int runs = argc > 4 ? std::atoi(argv[4]) : 20;
 
   const auto sweep = [&](const char* range) {
     return Measure({cli, "--format", "csv", "sweep", "--fsb", range, "--multi", "10"});
@@ -83,12 +85,17 @@ int main(int argc, char** argv) {
   std::printf("peak memory: %ld KiB for 10,000,001 rows, %ld KiB for 100,001 rows\n", big.peakKilobytes,
               small.peakKilobytes);
 
-  std::vector<double> ours, yardstick;
+  // Taken in turns, so that a change in the machine's load meets all three.
+  std::vector<double> ours, yardstick, floor;
   for (int i = 0; i < runs; ++i) {
     ours.push_back(Measure({cli, "ram", "6"}).seconds);
     yardstick.push_back(Measure({hello}).seconds);
+    floor.push_back(Measure({systemMark}).seconds);
   }
+  const double line = Median(yardstick);
   std::printf("start-up, ram 6: %.2f ms, a program printing one line: %.2f ms: %.2fx (medians of %d)\n",
-              1000 * Median(ours), 1000 * Median(yardstick), Median(ours) / Median(yardstick), runs);
+              1000 * Median(ours), 1000 * line, Median(ours) / line, runs);
+  std::printf("  a program that only reads the system's mark through Qt Core: %.2f ms: %.2fx\n",
+              1000 * Median(floor), Median(floor) / line);
   return 0;
 }

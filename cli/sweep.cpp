@@ -20,29 +20,30 @@ namespace cli {
 namespace {
 
 // A bar on the terminal's standard error for a sweep that takes more than a
-// second; nothing where stderr is no terminal.
+// second; nothing where stderr is no terminal. Drawn again only when the
+// percentage moves on.
 class Progress {
  public:
   explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {}
 
   void update(std::uint64_t done) {
     if (!shown_ || done % 4096 != 0) return;
-    const auto elapsed = std::chrono::steady_clock::now() - start_;
-    if (elapsed < std::chrono::seconds(1)) return;
-    const auto filled = static_cast<int>(40 * done / rows_);
-    std::fprintf(stderr, "\r[%-40s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                 static_cast<int>(100 * done / rows_));
-    drawn_ = true;
+    const auto percent = static_cast<int>(100 * done / rows_);
+    if (percent == drawn_) return;
+    if (std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    const auto filled = static_cast<std::size_t>(40 * done / rows_);
+    std::fprintf(stderr, "\r[%-40s] %3d%%", std::string(filled, '#').c_str(), percent);
+    drawn_ = percent;
   }
 
   void end() {
-    if (drawn_) std::fprintf(stderr, "\r%48s\r", "");
+    if (drawn_ >= 0) std::fprintf(stderr, "\r%48s\r", "");
   }
 
  private:
   std::uint64_t rows_;
   bool shown_;
-  bool drawn_ = false;
+  int drawn_ = -1;  // the percentage on the terminal, -1 before the first
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -5,10 +5,14 @@ import csv
 import io
 import json
 import os
+import pty
+import re
+import select
 import struct
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 import zlib
 
@@ -114,6 +118,26 @@ with tempfile.TemporaryDirectory() as folder:
     check("png decodes", width > 500 and height > 300 and len(pixels) >= height * width, (width, height, len(pixels)))
     done = run("sweep", "--fsb", "100:101:1", "--multi", "10", "--plot", os.path.join(folder, "sweep.pdf"))
     check("plot kind", done.returncode == 2, done.returncode)
+
+# A long sweep shows its bar on a terminal, after a second, and on nothing
+# else. The sweep would take days; it is ended once the bar is there, or
+# after a few seconds without a terminal.
+endless = [CLI, "--format", "csv", "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
+controller, terminal = pty.openpty()
+sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=terminal)
+os.close(terminal)
+shown, deadline = b"", time.monotonic() + 60
+while b"%" not in shown and time.monotonic() < deadline:
+    if select.select([controller], [], [], 1)[0]:
+        shown += os.read(controller, 4096)
+sweep.kill()
+sweep.wait()
+os.close(controller)
+check("progress bar on a terminal", re.fullmatch(rb"\r\[ {40}\]   0%", shown), shown)
+sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+time.sleep(3)
+sweep.kill()
+check("no progress bar on a pipe", sweep.communicate()[1] == b"")
 
 if failures:
     print("\n".join(failures))

@@ -1,10 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# quirvantor-cli as a script sees it: what it links, its exit statuses, and
-# CSV and JSON that real parsers read back:
-# checks.sh PROGRAM
+# quirvantor-cli as a script sees it: what it links, its exit statuses, CSV
+# and JSON that real parsers read back, and a man page that names every
+# subcommand and option the help texts name:
+# checks.sh PROGRAM MAN_PAGE
 set -eu
 cli=$1
+page=$2
 fail() { echo "$*"; exit 1; }
 
 # Values come from the core alone: no widgets, no charts.
@@ -37,4 +39,11 @@ assert types[0]["core voltage (V)"] == "1.75", types
 ram = json.loads(run("--format", "json", "ram", "6"))
 assert ram == [{"clock (MHz)": "166.67", "effective (MHz)": "333.34"}], ram
 PY
-echo "quirvantor-cli: links, statuses, CSV and JSON as expected"
+for command in "" ram rating clock cfm m3h types cpu sweep; do
+  [ -z "$command" ] || grep -Eq "^\.B[IR]? (.*[ \"])?$command([ \"]|\$)" "$page" || fail "the man page lacks $command"
+  # shellcheck disable=SC2086
+  for option in $("$cli" $command --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$page" || fail "the man page lacks $command $option"
+  done
+done
+echo "quirvantor-cli: links, statuses, CSV, JSON and the man page as expected"

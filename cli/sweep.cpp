@@ -65,6 +65,11 @@ class PlotHelper {
       argv.push_back(nullptr);
       execv(argv[0], argv.data());
       std::fprintf(stderr, "cannot run %s\n", argv[0]);
+      // Read the rows all the same: the sweep goes on, and a write into a
+      // pipe nobody reads would end it by SIGPIPE.
+      char rows[4096];
+      while (read(STDIN_FILENO, rows, sizeof rows) > 0) {
+      }
       _exit(127);
     }
     close(fds[0]);
@@ -169,6 +174,5 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   }
   return 0;
 }
-
 
 }  // namespace cli

@@ -8,6 +8,7 @@ import os
 import pty
 import re
 import select
+import shutil
 import struct
 import subprocess
 import sys
@@ -118,6 +119,14 @@ with tempfile.TemporaryDirectory() as folder:
     check("png decodes", width > 500 and height > 300 and len(pixels) >= height * width, (width, height, len(pixels)))
     done = run("sweep", "--fsb", "100:101:1", "--multi", "10", "--plot", os.path.join(folder, "sweep.pdf"))
     check("plot kind", done.returncode == 2, done.returncode)
+    # Without its helper the sweep still writes every row, then fails to draw.
+    lone = os.path.join(folder, "quirvantor-cli")
+    shutil.copy(CLI, lone)
+    done = subprocess.run([lone, "--format", "csv", "sweep", "--fsb", "100:200:0.01", "--multi", "10", "--plot", svg],
+                          capture_output=True, text=True)
+    check("no helper: status", done.returncode == 1, (done.returncode, done.stderr))
+    check("no helper: every row", len(done.stdout.splitlines()) == 10002, len(done.stdout.splitlines()))
+    check("no helper: told", "cannot draw" in done.stderr, done.stderr)
 
 # A long sweep shows its bar on a terminal, after a second, and on nothing
 # else. The sweep would take days; it is ended once the bar is there, or

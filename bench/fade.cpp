@@ -13,7 +13,7 @@
 #include <xcb/xcb.h>
 
 #include "ui/fade.h"
-#include "ui/system_locale.h"
+#include "locale/system_mark.h"
 #include "ui/windows.h"
 
 namespace {
@@ -52,10 +52,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication::setStyle(QStringLiteral("Fusion"));
-  ui::ReadSystemDecimalMark();
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
-  ui::Windows windows;
+  ui::Windows windows(locale::SystemDecimalMark);
   ui::TFRMquirvantor& window = windows.main;
   window.setExitAction([] {});
   window.show();

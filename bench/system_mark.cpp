@@ -4,9 +4,8 @@
 // than a program that loads Qt Core, reads the mark and prints one line.
 #include <cstdio>
 
-#include "ui/system_locale.h"
+#include "locale/system_mark.h"
 
 int main() {
-  ui::ReadSystemDecimalMark();
-  return std::printf("166%c67\n", ui::SystemDecimalMark()) < 0;
+  return std::printf("166%c67\n", locale::SystemDecimalMark()) < 0;
 }

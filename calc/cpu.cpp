@@ -6,6 +6,7 @@
 
 #include "numtext/error.h"
 #include "numtext/extended.h"
+#include "numtext/number_to_text.h"
 #include "numtext/rounding.h"
 #include "numtext/text_to_number.h"
 
@@ -77,10 +78,7 @@ ReadTable ReadThresholds(const DividerTable& table, const numtext::Reading& read
 
 std::array<std::string, 3> DefaultThresholds(bool comma) {
   std::array<std::string, 3> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    texts[i] = kDefaultThresholds[i];
-    if (comma) std::replace(texts[i].begin(), texts[i].end(), '.', ',');
-  }
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = numtext::WithMark(kDefaultThresholds[i], comma);
   return texts;
 }
 

@@ -29,6 +29,10 @@ struct DividerSettings {
 inline constexpr std::array<std::string_view, 3> kDefaultThresholds = {"133.33", "166.67", "200.00"};
 inline constexpr std::array<bool, 3> kDefaultPciSwitches = {true, true, true};
 inline constexpr std::array<bool, 3> kDefaultAgpSwitches = {false, false, false};
+// The buses' nominal clocks: a shown clock above one overclocks its bus.
+inline constexpr double kNominalPci = 33.33;
+inline constexpr double kNominalAgp = 66.67;
+
 // The default thresholds as the dialog writes them.
 std::array<std::string, 3> DefaultThresholds(bool comma);
 

@@ -2,18 +2,28 @@
 #include "cli/calculations.h"
 
 #include <charconv>
+#include <optional>
 #include <utility>
 
-#include "calc/conversion.h"
-#include "calc/power.h"
-#include "calc/ram.h"
-#include "numtext/number_to_text.h"
-#include "numtext/rounding.h"
-#include "numtext/text_to_number.h"
+#include "groups/conversions.h"
+#include "groups/ram.h"
+#include "groups/sink.h"
+#include "numtext/error.h"
 
 namespace cli {
 
 namespace {
+
+// What the handler steps wrote, by field.
+struct Written {
+  std::array<std::optional<std::string>, groups::kFieldCount> texts;
+
+  groups::Sink sink() {
+    return [this](groups::Field field, std::string text) { texts[static_cast<std::size_t>(field)] = std::move(text); };
+  }
+  std::string take(groups::Field field) { return std::move(texts[static_cast<std::size_t>(field)]).value_or(""); }
+  bool has(groups::Field field) const { return texts[static_cast<std::size_t>(field)].has_value(); }
+};
 
 std::string Divider(calc::Divider divider) {
   char numerator[12];
@@ -23,113 +33,92 @@ std::string Divider(calc::Divider divider) {
   return text.append(denominator, std::to_chars(denominator, denominator + sizeof denominator, divider.denominator).ptr);
 }
 
+std::string Leave(groups::Field field, std::string_view text, const numtext::Reading& reading) {
+  if (groups::ConvertsNothing(text)) throw numtext::ConversionError(text);
+  Written written;
+  groups::Leave(field, text, reading, written.sink());
+  return written.take(groups::Partner(field));
+}
+
+template <typename Dividers>
+groups::CpuReport Calculate(const CpuInput& input, const Dividers& dividers, const numtext::Reading& reading,
+                            Written& written) {
+  groups::Processor processor = input.processor;
+  return groups::Cpu({input.multi, input.clock, input.fsb, input.vcore}, dividers, processor, reading,
+                     written.sink());
+}
+
 }  // namespace
 
-Fields Ram(const std::string& ns, calc::MemoryType type, const numtext::Reading& reading, Language tr) {
-  const double clock = calc::MemoryClock(numtext::TextToNumber(ns, reading));
-  Fields fields{{tr("clock (MHz)", "Takt (MHz)"), numtext::NumberToText(clock, reading.comma)}};
+Fields Ram(std::string_view ns, int memoryType, const numtext::Reading& reading, forms::Language tr) {
+  Written written;
+  groups::Ram(ns, memoryType, reading, written.sink());
   // The window leaves the effective clock as it was when it comes out 0.
-  const double effective = calc::EffectiveClock(clock, type);
-  fields.push_back({tr("effective (MHz)", "effektiv (MHz)"),
-                    effective != 0 ? numtext::NumberToText(effective, reading.comma) : ""});
+  return {{std::string(tr("clock (MHz)", "Takt (MHz)")), written.take(groups::Field::EDITnsmhz)},
+          {std::string(tr("effective (MHz)", "effektiv (MHz)")), written.take(groups::Field::EDITmhz1)}};
+}
+
+Fields Rating(std::string_view mhz, const numtext::Reading& reading, forms::Language tr) {
+  return {{std::string(tr("P-Rating", "P-Rating")), Leave(groups::Field::EDITmhz, mhz, reading)}};
+}
+
+Fields ClockOfRating(std::string_view rating, const numtext::Reading& reading, forms::Language tr) {
+  return {{std::string(tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)")),
+           Leave(groups::Field::EDITrating, rating, reading)}};
+}
+
+Fields CubicMetres(std::string_view cfm, const numtext::Reading& reading, forms::Language) {
+  return {{"m³/h", Leave(groups::Field::EDITcfm, cfm, reading)}};
+}
+
+Fields CubicFeet(std::string_view m3h, const numtext::Reading& reading, forms::Language) {
+  return {{"CFM", Leave(groups::Field::EDITmmmh, m3h, reading)}};
+}
+
+Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Language tr) {
+  Written written;
+  const groups::CpuReport report = Calculate(input, input.dividers, reading, written);
+  const auto name = [&](std::string_view english, std::string_view german) { return std::string(tr(english, german)); };
+  const bool powered = written.has(groups::Field::EDITabwaerme);
+  Fields fields{{name("multiplier", "Multiplikator"), written.has(groups::Field::EDITmulti)
+                                                          ? written.take(groups::Field::EDITmulti)
+                                                          : input.multi},
+                {name("CPU (MHz)", "CPU (MHz)"), written.take(groups::Field::EDITcpu)},
+                {name("AGP (MHz)", "AGP (MHz)"), written.take(groups::Field::EDITagp)},
+                {name("AGP rule", "AGP-Regel"), std::to_string(report.clocks.agp.selection.rule)},
+                {name("AGP divider", "AGP-Teiler"), Divider(report.clocks.agp.divider)},
+                {name("PCI (MHz)", "PCI (MHz)"), written.take(groups::Field::EDITpci)},
+                {name("PCI rule", "PCI-Regel"), std::to_string(report.clocks.pci.selection.rule)},
+                {name("PCI divider", "PCI-Teiler"), Divider(report.clocks.pci.divider)}};
+  if (powered) fields.push_back({name("dissipation", "Verlustleistung"), written.take(groups::Field::EDITabwaerme)});
   return fields;
 }
 
-namespace {
-std::string Whole(std::optional<double> value, bool comma) {
-  return value ? numtext::NumberToText(*value, comma) : calc::kBelowRange;
-}
-}  // namespace
-
-Fields Rating(const std::string& mhz, const numtext::Reading& reading, Language tr) {
-  return {{tr("P-Rating", "P-Rating"),
-           Whole(calc::RatingOfClock(numtext::TextToNumber(mhz, reading)), reading.comma)}};
-}
-
-Fields ClockOfRating(const std::string& rating, const numtext::Reading& reading, Language tr) {
-  return {{tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)"),
-           Whole(calc::ClockOfRating(numtext::TextToNumber(rating, reading)), reading.comma)}};
-}
-
-Fields CubicMetres(const std::string& cfm, const numtext::Reading& reading, Language) {
-  return {{"m³/h", numtext::NumberToText(calc::CubicMetresPerHour(numtext::TextToNumber(cfm, reading)),
-                                        reading.comma)}};
-}
-
-Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Language) {
-  return {{"CFM", numtext::NumberToText(calc::CubicFeetPerMinute(numtext::TextToNumber(m3h, reading)),
-                                       reading.comma)}};
-}
-
-CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading, const BusDivision& divide) {
-  const auto text = [&](double value) { return numtext::NumberToText(value, reading.comma); };
-  CpuResult result;
-  result.multi = input.multi;
-  if (result.multi.empty()) {
-    const double mhz = numtext::TextToNumber(input.clock, reading);
-    const double fsb = numtext::TextToNumber(input.fsb, reading);
-    result.multi = text(calc::Multiplier(mhz, fsb));
-  }
-  // Read back as shown, as the window does with a multiplier it wrote.
-  const double mult = numtext::TextToNumber(result.multi, reading);
-  const double fsb = numtext::TextToNumber(input.fsb, reading);
-  result.clocks = divide(fsb);
-  result.cpu = text(calc::CpuClock(mult, fsb));
-  const double agp = numtext::RoundTo(result.clocks.agp.mhz, 100);
-  const double pci = numtext::RoundTo(result.clocks.pci.mhz, 100);
-  result.agp = text(agp);
-  result.pci = text(pci);
-  result.agpAboveNominal = agp > 66.67;
-  result.pciAboveNominal = pci > 33.33;
-  if (!input.type && !input.vcore) return result;
-  double heatFactor = 0;
-  std::string vcore = input.vcore.value_or("");
-  if (input.type) {
-    const calc::ProcessorType& type = calc::ProcessorTypeTable.at(*input.type);
-    heatFactor = type.heatFactor;
-    if (!input.vcore) vcore = text(type.coreVoltage);
-  }
-  const double voltage = numtext::TextToNumber(vcore, reading);
-  result.dissipation = text(calc::Dissipation(voltage, fsb, mult, heatFactor)) + "W";
-  return result;
-}
-
-Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) {
-  const CpuResult result = CalculateCpu(
-      input, reading, [&](double fsb) { return calc::DivideBusClocks(fsb, input.dividers, reading); });
-  Fields fields{{tr("multiplier", "Multiplikator"), result.multi},
-                {tr("CPU (MHz)", "CPU (MHz)"), result.cpu},
-                {tr("AGP (MHz)", "AGP (MHz)"), result.agp},
-                {tr("AGP rule", "AGP-Regel"), std::to_string(result.clocks.agp.selection.rule)},
-                {tr("AGP divider", "AGP-Teiler"), Divider(result.clocks.agp.divider)},
-                {tr("PCI (MHz)", "PCI (MHz)"), result.pci},
-                {tr("PCI rule", "PCI-Regel"), std::to_string(result.clocks.pci.selection.rule)},
-                {tr("PCI divider", "PCI-Teiler"), Divider(result.clocks.pci.divider)}};
-  if (result.dissipation) fields.push_back({tr("dissipation", "Verlustleistung"), *result.dissipation});
-  return fields;
-}
-
-std::vector<std::string> SweepNames(Language tr) {
-  return {tr("FSB (MHz)", "FSB (MHz)"),         tr("multiplier", "Multiplikator"),
-          tr("CPU (MHz)", "CPU (MHz)"),         tr("PCI divider", "PCI-Teiler"),
-          tr("PCI (MHz)", "PCI (MHz)"),         tr("AGP divider", "AGP-Teiler"),
-          tr("AGP (MHz)", "AGP (MHz)"),         tr("dissipation", "Verlustleistung"),
-          tr("above nominal", "über Nennwert")};
+std::vector<std::string> SweepNames(forms::Language tr) {
+  std::vector<std::string> names;
+  for (const auto& [english, german] :
+       {std::pair{"FSB (MHz)", "FSB (MHz)"}, {"multiplier", "Multiplikator"}, {"CPU (MHz)", "CPU (MHz)"},
+        {"PCI divider", "PCI-Teiler"}, {"PCI (MHz)", "PCI (MHz)"}, {"AGP divider", "AGP-Teiler"},
+        {"AGP (MHz)", "AGP (MHz)"}, {"dissipation", "Verlustleistung"}, {"above nominal", "über Nennwert"}})
+    names.emplace_back(tr(english, german));
+  return names;
 }
 
 SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers) {
-  CpuResult result = CalculateCpu(input, reading, [&](double fsb) { return calc::DivideBusClocks(fsb, dividers); });
+  Written written;
+  const groups::CpuReport report = Calculate(input, dividers, reading, written);
   std::string above;
-  if (result.pciAboveNominal) above = "PCI";
-  if (result.agpAboveNominal) above += above.empty() ? "AGP" : " AGP";
+  if (report.pciAboveNominal) above = "PCI";
+  if (report.agpAboveNominal) above += above.empty() ? "AGP" : " AGP";
+  std::string multi = written.has(groups::Field::EDITmulti) ? written.take(groups::Field::EDITmulti) : input.multi;
   return {input.fsb,
-          std::move(result.multi),
-          std::move(result.cpu),
-          Divider(result.clocks.pci.divider),
-          std::move(result.pci),
-          Divider(result.clocks.agp.divider),
-          std::move(result.agp),
-          result.dissipation.value_or(""),
+          std::move(multi),
+          written.take(groups::Field::EDITcpu),
+          Divider(report.clocks.pci.divider),
+          written.take(groups::Field::EDITpci),
+          Divider(report.clocks.agp.divider),
+          written.take(groups::Field::EDITagp),
+          written.take(groups::Field::EDITabwaerme),
           std::move(above)};
 }
 

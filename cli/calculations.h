@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows' calculations on texts, as their handlers run them: the same
-// reads in the same order, the same texts written. Errors are numtext's
+// The main window's handler steps on the command line's texts: each result
+// is the text the window's field would show. Errors are numtext's
 // exceptions, thrown before anything is returned.
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/cpu.h"
-#include "calc/ram.h"
+#include "forms/form.h"
+#include "groups/cpu.h"
 #include "numtext/reading.h"
 
 namespace cli {
@@ -22,53 +22,36 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
-// Headers and names follow the language of the windows.
-struct Language {
-  bool german = false;
-  std::string operator()(const char* english, const char* germanText) const {
-    return german ? germanText : english;
-  }
-};
+// memoryType: 0 SDR, 1 DDR, 2 QDR.
+Fields Ram(std::string_view ns, int memoryType, const numtext::Reading& reading, forms::Language tr);
+// A field the window would leave alone ("" or "-") is a bad number here:
+// a command line has no field to leave.
+Fields Rating(std::string_view mhz, const numtext::Reading& reading, forms::Language tr);
+Fields ClockOfRating(std::string_view rating, const numtext::Reading& reading, forms::Language tr);
+Fields CubicMetres(std::string_view cfm, const numtext::Reading& reading, forms::Language tr);
+Fields CubicFeet(std::string_view m3h, const numtext::Reading& reading, forms::Language tr);
 
-Fields Ram(const std::string& ns, calc::MemoryType type, const numtext::Reading& reading, Language tr);
-Fields Rating(const std::string& mhz, const numtext::Reading& reading, Language tr);
-Fields ClockOfRating(const std::string& rating, const numtext::Reading& reading, Language tr);
-Fields CubicMetres(const std::string& cfm, const numtext::Reading& reading, Language tr);
-Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Language tr);
-
-// The CPU group: the multiplier from the clock when none is given, the three
-// clocks with the rules and dividers that applied, and the dissipation when
-// a processor type or a core voltage is given.
+// The CPU group's fields as the window holds them after the processor list
+// has closed on the type: the voltage the list wrote or the one typed over
+// it (empty: no dissipation), and the list's heat factor.
 struct CpuInput {
   std::string multi;
   std::string clock;
   std::string fsb;
-  std::optional<std::size_t> type;
-  std::optional<std::string> vcore;
+  std::string vcore;
+  groups::Processor processor;
   calc::DividerSettings dividers;
 };
-struct CpuResult {
-  std::string multi;
-  std::string cpu;
-  std::string agp;
-  std::string pci;
-  calc::BusClocks clocks;
-  bool agpAboveNominal;
-  bool pciAboveNominal;
-  std::optional<std::string> dissipation;
-};
-// How the bus clocks come from the FSB: from the settings' texts, or from
-// thresholds read ahead.
-using BusDivision = std::function<calc::BusClocks(double fsb)>;
-CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading, const BusDivision& divide);
-Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr);
+// The multiplier as given or worked out, the three clocks with the rules and
+// dividers that applied, and the dissipation when there is a voltage.
+Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Language tr);
 
 // One row of a sweep: FSB and multiplier as typed or worked out, the three
 // clocks with the dividers, the dissipation, and which shown bus clock lies
-// above its nominal 33.33 or 66.67 MHz. Only texts: a long sweep makes
-// millions of rows, and the names are the same in every one. The dividers'
-// thresholds are read ahead, once for all rows.
-std::vector<std::string> SweepNames(Language tr);
+// above its nominal clock. Only texts: a long sweep makes millions of rows,
+// and the names are the same in every one. The dividers' thresholds are
+// read ahead, once for all rows.
+std::vector<std::string> SweepNames(forms::Language tr);
 using SweepTexts = std::array<std::string, 9>;
 SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers);
 

@@ -6,14 +6,14 @@
 #include <unistd.h>
 
 #include "calc/power.h"
-#include "calc/ram.h"
 #include "cli/calculations.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
 #include "numtext/error.h"
+#include "forms/main_form.h"
+#include "locale/system_mark.h"
 #include "numtext/number_to_text.h"
-#include "ui/system_locale.h"
 
 namespace {
 constexpr int kUsageError = 2;
@@ -73,23 +73,17 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : kUsageError;
   }
 
-  if (mark.empty()) {
-    ui::ReadSystemDecimalMark();
-  } else {
-    ui::UseSystemDecimalMark(mark);
-  }
-  const char systemMark = ui::SystemDecimalMark();
+  const char systemMark = mark.empty() ? locale::SystemDecimalMark() : numtext::SystemMarkOf(mark);
   const bool comma = numtext::ProbeDecimalComma(systemMark);
   const numtext::Reading reading{comma, systemMark, [](std::string_view message) { std::cerr << message << '\n'; }};
-  const cli::Language tr{comma};
+  const forms::Language tr{comma};
   const cli::Format chosen = format == "json" ? cli::Format::Json : format == "csv" ? cli::Format::Csv : cli::Format::Table;
 
   try {
     std::vector<cli::Fields> records;
     if (*ram) {
-      const calc::MemoryType kind = memory == "sdr" ? calc::MemoryType::Sdr
-                                    : memory == "qdr" ? calc::MemoryType::Qdr
-                                                      : calc::MemoryType::Ddr;
+      // As the window's list selects its item for a typed text.
+      const int kind = forms::ItemIndex(forms::Find(forms::MainForm(), "COBram")->items, memory);
       records.push_back(cli::Ram(value, kind, reading, tr));
     } else if (*rating) {
       records.push_back(cli::Rating(value, reading, tr));
@@ -101,9 +95,10 @@ int main(int argc, char** argv) {
       records.push_back(cli::CubicFeet(value, reading, tr));
     } else if (*types) {
       for (const calc::ProcessorType& each : calc::ProcessorTypeTable)
-        records.push_back({{tr("type", "Typ"), std::string(each.name)},
-                           {tr("core voltage (V)", "Corespannung (V)"), numtext::NumberToText(each.coreVoltage, comma)},
-                           {tr("heat factor", "Wärmefaktor"), numtext::NumberToText(each.heatFactor, comma)}});
+        records.push_back(
+            {{std::string(tr("type", "Typ")), std::string(each.name)},
+             {std::string(tr("core voltage (V)", "Corespannung (V)")), numtext::NumberToText(each.coreVoltage, comma)},
+             {std::string(tr("heat factor", "Wärmefaktor")), numtext::NumberToText(each.heatFactor, comma)}});
     } else if (*cpu) {
       records.push_back(cli::Cpu(cli::CpuInputOf(cpu, cpuOptions, comma), reading, tr));
     } else if (*sweep) {

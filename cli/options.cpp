@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
-#include <cctype>
-
-#include "calc/power.h"
 #include "cli/steps.h"
+#include "forms/main_form.h"
+#include "groups/cpu.h"
 
 namespace cli {
 
@@ -27,17 +26,13 @@ std::array<bool, 3> Switches(const std::string& list, const char* option) {
   return switches;
 }
 
-// The list's items, matched as the windows' list matches typed text: ignoring case.
-std::size_t ProcessorType(const std::string& name) {
-  const auto same = [&](std::string_view candidate) {
-    return candidate.size() == name.size() &&
-           std::equal(name.begin(), name.end(), candidate.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-  };
-  for (std::size_t i = 0; i < calc::ProcessorTypeTable.size(); ++i)
-    if (same(calc::ProcessorTypeTable[i].name)) return i;
-  throw CLI::ValidationError("--type", "unknown processor type '" + name + "' (see: quirvantor-cli types)");
+// The processor list's item of that name, matched as the window's list
+// matches typed text.
+int ProcessorType(const std::string& name) {
+  const int index = forms::ItemIndex(forms::Find(forms::MainForm(), "COBcputyp")->items, name);
+  if (index == forms::kNoItem)
+    throw CLI::ValidationError("--type", "unknown processor type '" + name + "' (see: quirvantor-cli types)");
+  return index;
 }
 
 }  // namespace
@@ -58,7 +53,12 @@ void AddCpuOptions(CLI::App* command, CpuOptions& options, const char* fsb, cons
 CpuInput CpuInputOf(const CLI::App* command, CpuOptions options, bool comma) {
   if (options.input.multi.empty() && options.input.clock.empty())
     throw CLI::ValidationError(command->get_name(), "needs --multi or --clock");
-  if (!options.type.empty()) options.input.type = ProcessorType(options.type);
+  // As the window's fields: the list closed on the type writes its voltage,
+  // which a typed one replaces.
+  if (!options.type.empty()) {
+    groups::ProcessorCloseUp(ProcessorType(options.type), options.input.processor, comma,
+                             [&](groups::Field, std::string text) { options.input.vcore = std::move(text); });
+  }
   if (command->count("--vcore")) options.input.vcore = options.vcore;
   const std::array<std::string, 3> defaults = calc::DefaultThresholds(comma);
   options.input.dividers = {

@@ -20,10 +20,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
+#include "calc/cpu.h"
 
-constexpr double kPciNominal = 33.33;
-constexpr double kAgpNominal = 66.67;
+namespace {
 
 struct Axes {
   QValueAxis* x;
@@ -73,7 +72,7 @@ int main(int argc, char** argv) {
   QString lastPci, lastAgp;
   QTextStream in(stdin);
   double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
-  double cpuHigh = 0, busHigh = kAgpNominal;
+  double cpuHigh = 0, busHigh = calc::kNominalAgp;
   while (!in.atEnd()) {
     const QStringList parts = in.readLine().split(u' ', Qt::SkipEmptyParts);
     if (parts.size() != 6) continue;
@@ -106,8 +105,8 @@ int main(int argc, char** argv) {
   chart.addAxis(axes.cpu, Qt::AlignLeft);
   chart.addAxis(axes.bus, Qt::AlignRight);
 
-  ShadeAbove(chart, axes, pci, kPciNominal, QColor(200, 60, 40), arg(9) + QStringLiteral(" PCI"));
-  ShadeAbove(chart, axes, agp, kAgpNominal, QColor(40, 90, 200), arg(9) + QStringLiteral(" AGP"));
+  ShadeAbove(chart, axes, pci, calc::kNominalPci, QColor(200, 60, 40), arg(9) + QStringLiteral(" PCI"));
+  ShadeAbove(chart, axes, agp, calc::kNominalAgp, QColor(40, 90, 200), arg(9) + QStringLiteral(" AGP"));
   const auto line = [&](const QList<QPointF>& points, const QString& name, QColor colour, QValueAxis* y,
                         Qt::PenStyle style = Qt::SolidLine) {
     auto* series = new QLineSeries;
@@ -119,9 +118,9 @@ int main(int argc, char** argv) {
   line(cpu, arg(5), QColor(30, 30, 30), axes.cpu);
   line(pci, arg(6), QColor(200, 60, 40), axes.bus);
   line(agp, arg(7), QColor(40, 90, 200), axes.bus);
-  line({{low, kPciNominal}, {high, kPciNominal}}, arg(8) + QStringLiteral(" PCI"), QColor(200, 60, 40), axes.bus,
+  line({{low, calc::kNominalPci}, {high, calc::kNominalPci}}, arg(8) + QStringLiteral(" PCI"), QColor(200, 60, 40), axes.bus,
        Qt::DashLine);
-  line({{low, kAgpNominal}, {high, kAgpNominal}}, arg(8) + QStringLiteral(" AGP"), QColor(40, 90, 200), axes.bus,
+  line({{low, calc::kNominalAgp}, {high, calc::kNominalAgp}}, arg(8) + QStringLiteral(" AGP"), QColor(40, 90, 200), axes.bus,
        Qt::DashLine);
   auto* marks = new QScatterSeries;
   marks->setName(arg(10));

@@ -118,7 +118,7 @@ class PlotHelper {
 
 }  // namespace
 
-int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, Language tr,
+int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, forms::Language tr,
           Format format, const std::string& plotFile) {
   const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
   const bool multiRange = options.input.multi.find(':') != std::string::npos;
@@ -135,7 +135,7 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   const calc::ReadSettings dividers = calc::ReadAhead(input.dividers, reading);
   std::vector<std::string> fixed{fsbRange ? input.multi : input.fsb};
   if (input.multi.empty()) fixed.push_back(input.clock);
-  if (input.vcore) fixed.push_back(*input.vcore);
+  if (!input.vcore.empty()) fixed.push_back(input.vcore);
   for (const std::string& text : fixed)
     if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
   const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
@@ -143,12 +143,13 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   const std::vector<std::string> names = SweepNames(tr);
   std::unique_ptr<PlotHelper> plot;
   if (!plotFile.empty()) {
+    const auto text = [&](std::string_view english, std::string_view german) { return std::string(tr(english, german)); };
     plot = std::make_unique<PlotHelper>(
-        plotFile, std::vector<std::string>{fsbRange ? tr("FSB (MHz)", "FSB (MHz)") : tr("multiplier", "Multiplikator"),
-                                           tr("processor clock (MHz)", "Prozessortakt (MHz)"),
-                                           tr("bus clocks (MHz)", "Bustakte (MHz)"), "CPU", "PCI", "AGP",
-                                           tr("nominal", "Nennwert"), tr("above nominal", "über Nennwert"),
-                                           tr("divider switch", "Teilerwechsel")});
+        plotFile, std::vector<std::string>{fsbRange ? text("FSB (MHz)", "FSB (MHz)") : text("multiplier", "Multiplikator"),
+                                           text("processor clock (MHz)", "Prozessortakt (MHz)"),
+                                           text("bus clocks (MHz)", "Bustakte (MHz)"), "CPU", "PCI", "AGP",
+                                           text("nominal", "Nennwert"), text("above nominal", "über Nennwert"),
+                                           text("divider switch", "Teilerwechsel")});
   }
   RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
   Progress progress(steps->count());

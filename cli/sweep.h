@@ -10,7 +10,7 @@ namespace cli {
 // The CPU group over a range of the FSB or of the multiplier, one row per
 // step, streamed; with plotFile, the helper draws the rows as well. Returns
 // the exit status; throws CLI's usage errors.
-int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, Language tr,
+int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, forms::Language tr,
           Format format, const std::string& plotFile);
 
 }  // namespace cli

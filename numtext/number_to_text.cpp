@@ -103,4 +103,10 @@ std::string NumberToText(double value, bool comma) {
   return std::string(text, at);
 }
 
+std::string WithMark(std::string_view dotted, bool comma) {
+  std::string text(dotted);
+  if (comma) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
 }  // namespace numtext

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/system_locale.h"
 #include "ui/windows.h"
 
 namespace {
@@ -23,10 +22,9 @@ bool Save(QWidget* window, const QString& path) {
   return true;
 }
 
-bool ShootLanguage(const QDir& out, const char* mark, const QString& suffix) {
+bool ShootLanguage(const QDir& out, char mark, const QString& suffix) {
   const QString name = QStringLiteral("%1-") + suffix + QStringLiteral(".png");
-  ui::UseSystemDecimalMark(mark);
-  ui::Windows windows;
+  ui::Windows windows([mark] { return mark; });
   ui::TFRMquirvantor& mainWindow = windows.main;
   ui::TFRMteiler& teiler = windows.teiler;
   ui::TFRMabout& about = windows.about;
@@ -54,7 +52,7 @@ int main(int argc, char* argv[]) {
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   if (!out.exists() && !QDir().mkpath(out.path())) return 1;
   const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-  const bool ok = ShootLanguage(out, ".", QStringLiteral("en") + suffix) &&
-                  ShootLanguage(out, ",", QStringLiteral("de") + suffix);
+  const bool ok = ShootLanguage(out, '.', QStringLiteral("en") + suffix) &&
+                  ShootLanguage(out, ',', QStringLiteral("de") + suffix);
   return ok ? 0 : 1;
 }

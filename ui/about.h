@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "forms/form.h"
 #include "ui/dialog.h"
-
-class QLabel;
-class QPushButton;
 
 namespace ui {
 
@@ -14,11 +12,7 @@ class TFRMabout : public FadingDialog {
  public:
   explicit TFRMabout(QWidget* mainWindow);
 
-  void ApplyLanguage(bool comma);
-
- private:
-  QLabel* LBLautor;
-  QPushButton* BTNabout;
+  void ApplyLanguage(forms::Language language);
 };
 
 }  // namespace ui

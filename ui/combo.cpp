@@ -6,8 +6,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTimer>
+#include <string>
+#include <vector>
 
+#include "forms/form.h"
 #include "ui/edit.h"
+#include "ui/text.h"
 
 namespace ui {
 
@@ -41,7 +45,10 @@ void ComboBox::setTypingLimit(int limit) { edit_->setTypingLimit(limit); }
 void ComboBox::setProgramText(const QString& text) { edit_->setProgramText(text); }
 
 void ComboBox::followEdit(const QString& text) {
-  selected_ = findText(text, Qt::MatchFixedString);  // fixed string ignores case
+  std::vector<std::string> items;
+  for (int i = 0; i < count(); ++i) items.push_back(Utf8(itemText(i)));
+  const std::vector<std::string_view> views(items.begin(), items.end());
+  selected_ = forms::ItemIndex(views, Utf8(text));
 }
 
 void ComboBox::showPopup() {

@@ -1,42 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QFont>
-#include <QPoint>
-#include <QRect>
-#include <QStringList>
-#include <QString>
+#include <QSize>
+#include <QWidget>
+#include <span>
+#include <stdexcept>
+#include <string_view>
 
-class QGroupBox;
+#include "forms/form.h"
+#include "ui/text.h"
+
 class QLabel;
-class QPushButton;
-class QWidget;
 
 namespace ui {
 
-class ComboBox;
-class Edit;
+// The program's fixed-layout controls, built from a form's table: placed in
+// client pixels, created in tab order within each parent and named after
+// their rows, so that tests and assistive tools find them.
+void BuildControls(QWidget* window, const forms::Form& form);
 
-// The fixed-layout controls of the program's windows, placed in client pixels
-// and named after their role so that tests and assistive tools find them.
-enum class FontKind { Normal, Large, LargeBold, Bold };
+// A control of this window, not of a dialog it owns, by its name.
+QWidget* FindControl(QWidget* window, std::string_view name);
 
-QFont WindowFont(FontKind kind = FontKind::Normal);
+// A control the window was built with, looked up once by its name.
+template <typename T>
+T* Control(QWidget* window, std::string_view name) {
+  T* control = qobject_cast<T*>(FindControl(window, name));
+  if (!control) throw std::logic_error("no control " + std::string(name));
+  return control;
+}
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry);
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint position, const QString& text = {},
-                  FontKind font = FontKind::Normal);
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text = {},
-                        FontKind font = FontKind::Normal);
-Edit* MakeEdit(QWidget* parent, const char* name, QRect geometry, int typingLimit);
-// A field that only shows results: black, bold, disabled, skipped by Tab.
-Edit* MakeDisplay(QWidget* parent, const char* name, QRect geometry);
-ComboBox* MakeCombo(QWidget* parent, const char* name, QRect geometry, const QStringList& items);
+QFont WindowFont(forms::Font kind = forms::Font::Normal);
 
-// The text of the language in force: German with the decimal comma.
-QString Tr(bool comma, const char* english, const char* german);
-
-// Labels size themselves to their text.
-void SetLabelText(QLabel* label, const QString& text);
+// The texts of the language in force: captions, labels, buttons, check boxes,
+// and the window's own caption for a row that names the window.
+void ApplyTexts(QWidget* window, std::span<const forms::Text> texts, forms::Language language);
+void ApplyAccessibleNames(QWidget* window, std::span<const forms::Text> names, forms::Language language);
+void SetText(QWidget* control, const QString& text);
 
 // Title only: no system menu, no minimise, maximise or close box; fixed size.
 void MakeFixedWindow(QWidget* window, QSize clientSize, Qt::WindowType kind = Qt::Window);

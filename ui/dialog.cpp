@@ -25,10 +25,13 @@ int Centred(int mainStart, int mainLength, int dialogLength) {
 }
 }  // namespace
 
-FadingDialog::FadingDialog(QWidget* mainWindow, QSize clientSize)
+FadingDialog::FadingDialog(QWidget* mainWindow, const forms::Form& form)
     : QDialog(mainWindow), mainWindow_(mainWindow) {
-  MakeFixedWindow(this, clientSize, Qt::Dialog);
+  setObjectName(FromUtf8(form.name));
+  MakeFixedWindow(this, QSize(form.client.width, form.client.height), Qt::Dialog);
+  setWindowTitle(FromUtf8(form.caption));
   setModal(true);
+  BuildControls(this, form);
 }
 
 QMargins FadingDialog::frameMargins() const {

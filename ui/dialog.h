@@ -2,6 +2,8 @@
 #pragma once
 #include <QDialog>
 
+#include "forms/form.h"
+
 namespace ui {
 
 // A dialog of the program: fixed size, title without buttons, closed only
@@ -14,7 +16,8 @@ class FadingDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FadingDialog(QWidget* mainWindow, QSize clientSize);
+  // Built from its form, with its controls; hidden until shown.
+  FadingDialog(QWidget* mainWindow, const forms::Form& form);
 
   // Prepares the next showing: centred over the main window, transparent.
   void arm();

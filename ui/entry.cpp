@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "locale/system_mark.h"
 #include "ui/platform.h"
-#include "ui/system_locale.h"
 #include "ui/windows.h"
 
 int main(int, char* argv[]) {
@@ -27,9 +27,8 @@ int main(int, char* argv[]) {
   // Ties the windows to the menu entry: the Wayland app id is the desktop ID.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quirvantor"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.Quirvantor.svg")));
-  ui::ReadSystemDecimalMark();
 
-  ui::Windows windows;
+  ui::Windows windows(locale::SystemDecimalMark);
   windows.main.show();
   return app.exec();
 }

@@ -14,8 +14,7 @@ void SetAlpha(QWidget* window, int alpha) {
 }  // namespace
 
 void SetOpacity(QWidget* window, double opacity) {
-  static const bool shown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  if (shown) window->setWindowOpacity(opacity);
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window->setWindowOpacity(opacity);
 }
 
 void FadeIn(QWidget* window) {

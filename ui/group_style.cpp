@@ -12,11 +12,6 @@ constexpr int kIndent = 6;  // from the frame's left edge to the caption's gap
 constexpr int kGap = 2;     // blank space either side of the caption
 }  // namespace
 
-ClassicGroupStyle* ClassicGroupStyle::instance() {
-  static ClassicGroupStyle* style = new ClassicGroupStyle;  // lives as long as the program
-  return style;
-}
-
 QRect ClassicGroupStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                         SubControl part, const QWidget* widget) const {
   const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);

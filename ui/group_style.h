@@ -11,8 +11,8 @@ namespace ui {
 // controls lies clearly inside. Everything else is the application style's.
 class ClassicGroupStyle : public QProxyStyle {
  public:
-  // One instance for every group box; it follows the application style.
-  static ClassicGroupStyle* instance();
+  // Over the application style, whichever it is.
+  ClassicGroupStyle() = default;
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl part, const QWidget* widget) const override;
@@ -20,7 +20,6 @@ class ClassicGroupStyle : public QProxyStyle {
                           QPainter* painter, const QWidget* widget) const override;
 
  private:
-  ClassicGroupStyle() = default;
   int frameOffset(const QStyleOption& option) const;
 
   // frameOffset by font height: it is measured once per font, not per paint.

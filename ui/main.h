@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window. An event takes this path: Qt delivers a click or a focus
-// change to one of the handlers below, which runs behind Guarded(); the
-// handler reads its fields' texts, turns them into numbers with numtext,
-// computes with calc, and writes the results back through numtext. An error
-// stops the handler and ends in the error report; nothing reaches Qt's loop.
+// The main window. An event takes this path: Qt delivers a click, a list's
+// close-up or a focus change to one of the handlers below, which runs behind
+// Guarded(). The handler collects the texts of the fields it reads and calls
+// its handler steps in groups/ (with the window's Reading: DecimalComma, the
+// system mark and the warning box over this window); groups reads them with
+// numtext, computes with calc and hands each text it writes, in order, to
+// the window's sink, which puts it into its field at once. An error stops
+// the steps where it arises, ends in the error report, and leaves written
+// what was written; nothing reaches Qt's loop. The controls themselves are
+// built from the window's table in forms/.
 //
 // Names. The windows, their controls and the controls' handlers keep the
 // names the program has always had: a kind prefix and a purpose (BTNrechnen,
 // BTNrechnenClick, EDITvcoreExit), as do FormActivate, ApplyLanguage,
-// Timer1Timer and the program-wide values DecimalComma, CoreVoltage and
-// HeatFactor. Everything else follows one rule: types and free functions in
+// Timer1Timer and the values the program has always had by these names,
+// DecimalComma, CoreVoltage and HeatFactor. Everything else follows one rule: types and free functions in
 // PascalCase, member functions in camelCase as Qt's own, a class's own data
 // members with a trailing underscore (the fields of plain structs without).
 //
@@ -27,13 +32,15 @@
 //   multi      multiplier            cputyp     processor type
 //   agp, pci   the two bus clocks    rating     performance rating
 #include <QWidget>
+#include <array>
 #include <functional>
-#include <memory>
+#include <string>
 
-#include "ui/conversion_pair.h"
+#include "forms/form.h"
+#include "groups/cpu.h"
+#include "groups/sink.h"
+#include "numtext/reading.h"
 
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -45,11 +52,15 @@ class FadingDialog;
 class TFRMabout;
 class TFRMteiler;
 
+// Where the window reads the system's decimal mark: at start and whenever
+// the system announces a change of its settings.
+using MarkSource = std::function<char()>;
+
 class TFRMquirvantor : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TFRMquirvantor(QWidget* parent = nullptr);
+  explicit TFRMquirvantor(MarkSource systemMark, QWidget* parent = nullptr);
 
   // The dialogs are created after the main window and live as long as it does.
   void attachDialogs(TFRMabout* about, TFRMteiler* teiler);
@@ -62,26 +73,30 @@ class TFRMquirvantor : public QWidget {
   // The caption blink, every two seconds.
   void Timer1Timer();
 
+  // The language flag of the start-up step and the system mark in force.
+  bool decimalComma() const { return DecimalComma; }
+  char systemMark() const { return systemMark_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildRamGroup();
-  void buildAirflowGroup();
-  void buildRatingGroup();
-  void buildCpuGroup();
+  void findControls();
   void connectHandlers();
   void ApplyLanguage();
-  void applyAccessibleNames(bool comma);
   void refillFsb();
+
+  forms::Language language() const { return {DecimalComma}; }
+  // How the handlers read a text now: the separator warning over this window.
+  numtext::Reading reading();
+  groups::Sink sink();
 
   // Handlers; each runs behind Guarded().
   void BTNbeendenClick();
   void BTNumrechnenClick();
   void BTNrechnenClick();
-  void powerStep(double mult, double fsb);
   void COBcputypCloseUp();
   void BTNteilerClick();
   void BTNaboutClick();
@@ -94,61 +109,44 @@ class TFRMquirvantor : public QWidget {
   void EDITcfmExit();
   void EDITmmmhClick();
   void EDITmmmhExit();
+  void leave(groups::Field field, const Edit* edit);
 
   template <typename Sender, typename Signal>
   void bind(Sender* sender, Signal signal, void (TFRMquirvantor::*handler)());
 
-  QGroupBox* GBOXram;
-  QGroupBox* GroupBox1;
-  QGroupBox* GBOXrating;
-  QGroupBox* GBOXcpu;
+  // The controls the handlers read or are bound to; labels and display
+  // fields are reached by name.
   QPushButton* BTNbeenden;
   QPushButton* BTNabout;
   QTimer* Timer1;
-
   Edit* EDITns;
   ComboBox* COBram;
   QPushButton* BTNumrechnen;
-  Edit* EDITnsmhz;
-  Edit* EDITmhz1;
-
   Edit* EDITcfm;
   Edit* EDITmmmh;
-  QPushButton* Button1;
-
-  QLabel* LBLmhz;
   Edit* EDITmhz;
   Edit* EDITrating;
-  QPushButton* BTNrating;
-
-  QLabel* LBLmulti;
   Edit* EDITmulti;
-  QLabel* LBLfsb;
   ComboBox* COBfsb;
-  QLabel* LBLcputyp;
   ComboBox* COBcputyp;
-  QLabel* LBLvcore;
   Edit* EDITvcore;
   QPushButton* BTNteiler;
   QPushButton* BTNrechnen;
-  QLabel* LBLpower;
-  QLabel* LBLdissipation;
-  Edit* EDITcpu;
-  Edit* EDITagp;
-  Edit* EDITpci;
-  Edit* EDITabwaerme;
 
-  std::unique_ptr<ConversionPair> ratingPair_;
-  std::unique_ptr<ConversionPair> airflowPair_;
+  // The fields the handler steps write, by groups::Field.
+  std::array<Edit*, groups::kFieldCount> written_{};
 
   TFRMabout* about_ = nullptr;
   TFRMteiler* teiler_ = nullptr;
+  MarkSource markSource_;
   std::function<void()> exitAction_;
   bool started_ = false;
 
-  // Program-wide: loaded by the processor list, read by the power step.
-  double CoreVoltage = 0;
-  double HeatFactor = 0;
+  // Set by the start-up step: the system's mark was ",", the texts are German.
+  bool DecimalComma = false;
+  char systemMark_;
+  // CoreVoltage and HeatFactor: loaded by the processor list, read by the power step.
+  groups::Processor processor_;
 };
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "calc/cpu.h"
+#include "forms/form.h"
+#include "forms/teiler_form.h"
 #include "ui/dialog.h"
 
 class QCheckBox;
@@ -22,7 +24,7 @@ class TFRMteiler : public FadingDialog {
   explicit TFRMteiler(QWidget* mainWindow);
 
   // Texts of the language, and the six thresholds back at their defaults.
-  void ApplyLanguage(bool comma);
+  void ApplyLanguage(forms::Language language);
 
   calc::DividerSettings settings() const;
 
@@ -31,10 +33,9 @@ class TFRMteiler : public FadingDialog {
     QCheckBox* divider;
     Edit* threshold;
   };
-  std::array<Row, 3> makeRows(QGroupBox* group, const char* const names[3][3],
-                              const std::array<bool, 3>& checked);
-  static calc::DividerTable readTable(const std::array<Row, 3>& rows);
-  static QString pciCaption(bool comma, bool separateAgp);
+  using Rows = std::array<Row, 3>;
+  Rows findRows(const std::array<forms::DividerRow, 3>& names);
+  static calc::DividerTable readTable(const Rows& rows);
 
   void CBOXteilerClick(bool checked);
 
@@ -42,9 +43,9 @@ class TFRMteiler : public FadingDialog {
   QGroupBox* GBOXagp;
   QCheckBox* CBOXteiler;
   QPushButton* BTNteiler;
-  std::array<Row, 3> pciRows_;
-  std::array<Row, 3> agpRows_;
-  bool comma_ = false;
+  Rows pciRows_;
+  Rows agpRows_;
+  forms::Language language_;
 };
 
 // Presents a dialog centred over the main window, fading in, and returns once

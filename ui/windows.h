@@ -10,7 +10,7 @@ namespace ui {
 // first, then the About dialog and the divider dialog, both hidden, so that the
 // start-up step finds all of them.
 struct Windows {
-  Windows() { main.attachDialogs(&about, &teiler); }
+  explicit Windows(MarkSource systemMark) : main(std::move(systemMark)) { main.attachDialogs(&about, &teiler); }
 
   TFRMquirvantor main;
   TFRMabout about{&main};

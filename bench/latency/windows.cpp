@@ -4,15 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/numbers.h"
-#include "ui/system_locale.h"
 
 namespace bench {
 
 Windows::Windows() {
-  ui::DecimalComma = false;
-  ui::UseSystemDecimalMark(".");
-  windows_ = std::make_unique<ui::Windows>();
+  windows_ = std::make_unique<ui::Windows>([] { return '.'; });
   windows_->main.setExitAction([] {});
   windows_->main.FormActivate();
 

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/numbers.h"
-#include "ui/system_locale.h"
+#include "numtext/reading.h"
 
 namespace uitest {
 
@@ -24,9 +23,8 @@ BoxAnswerer::BoxAnswerer() {
 
 void Program::start(const char* decimalMark) {
   end();  // the one a previous start left running
-  ui::DecimalComma = false;
-  ui::UseSystemDecimalMark(decimalMark);
-  windows = std::make_unique<ui::Windows>();
+  systemMark = numtext::SystemMarkOf(decimalMark);
+  windows = std::make_unique<ui::Windows>([this] { return systemMark; });
   main = &windows->main;
   about = &windows->about;
   teiler = &windows->teiler;
@@ -45,8 +43,6 @@ void Program::end() {
   teiler = nullptr;
   windows.reset();
   answerer.reset();
-  ui::UseSystemDecimalMark(".");
-  ui::DecimalComma = false;
 }
 
 void Program::whileShown(QDialog* dialog, const std::function<void()>& body) {

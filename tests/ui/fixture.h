@@ -68,6 +68,8 @@ class Program : public ::testing::Test {
   ui::TFRMteiler* teiler = nullptr;
   std::unique_ptr<BoxAnswerer> answerer;
   int exits = 0;
+  // What the windows read as the system's mark, at start and at a locale change.
+  char systemMark = '.';
 
  private:
   void end();

@@ -7,8 +7,6 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "ui/numbers.h"
-#include "ui/system_locale.h"
 
 namespace uitest {
 namespace {
@@ -74,7 +72,7 @@ TEST_F(MainWindow, StartUpRunsOnceEvenWhenActivatedAgain) {
 }
 
 TEST_F(MainWindow, LabelsFromTheTextsTableAreEmptyBeforeStartUp) {
-  ui::TFRMquirvantor window;
+  ui::TFRMquirvantor window([] { return ','; });
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorelix"));
   EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("LBLfsb"))->text().isEmpty());
   EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("BTNbeenden"))->text().isEmpty());
@@ -127,15 +125,18 @@ TEST_F(MainWindow, CloseRequestRunsTheExitSequence) {
 }
 
 TEST_F(MainWindow, LocaleChangeReadsTheSystemMarkAgainButKeepsTheLanguage) {
-  // Started as if the locale had the other mark than the one it has.
-  const char system = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-  start(system == ',' ? "." : ",");
-  const bool language = ui::DecimalComma;
-  EXPECT_EQ(language, system != ',');
-  QEvent change(QEvent::LocaleChange);
-  QApplication::sendEvent(main, &change);
-  EXPECT_EQ(ui::SystemDecimalMark(), system);
-  EXPECT_EQ(ui::DecimalComma, language);
+  for (const char* mark : {".", ","}) {
+    SCOPED_TRACE(mark);
+    start(mark);
+    const bool language = main->decimalComma();
+    EXPECT_EQ(language, *mark == ',');
+    systemMark = *mark == ',' ? '.' : ',';
+    EXPECT_EQ(main->systemMark(), *mark);  // read at start, not at every use
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(main, &change);
+    EXPECT_EQ(main->systemMark(), systemMark);
+    EXPECT_EQ(main->decimalComma(), language);
+  }
 }
 
 struct Placement {

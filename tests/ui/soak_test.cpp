@@ -14,8 +14,6 @@
 #include "numtext/error.h"
 #include "numtext/number_to_text.h"
 #include "numtext/text_to_number.h"
-#include "ui/numbers.h"
-#include "ui/system_locale.h"
 
 namespace uitest {
 namespace {
@@ -53,21 +51,21 @@ class Soak : public Program {
 
   // The value a field's text stands for, or none where converting it would
   // warn or fail: the expectations below hold only for clean conversions.
-  static std::optional<double> Clean(const QString& text) {
+  std::optional<double> Clean(const QString& text) const {
     if (text.count(u'.') + text.count(u',') >= 2) return std::nullopt;
     try {
-      return numtext::TextToNumber(text.toStdString(), {ui::DecimalComma, ui::SystemDecimalMark(), {}});
+      return numtext::TextToNumber(text.toStdString(), {main->decimalComma(), main->systemMark(), {}});
     } catch (const numtext::Error&) {
       return std::nullopt;
     }
   }
 
-  static QString Written(double value) {
-    return QString::fromStdString(numtext::NumberToText(value, ui::DecimalComma));
+  QString Written(double value) const {
+    return QString::fromStdString(numtext::NumberToText(value, main->decimalComma()));
   }
 
-  static std::optional<QString> Expected(const char* field, double value) {
-    const auto whole = [](std::optional<double> v) { return v ? Written(*v) : QStringLiteral("-"); };
+  std::optional<QString> Expected(const char* field, double value) const {
+    const auto whole = [this](std::optional<double> v) { return v ? Written(*v) : QStringLiteral("-"); };
     try {
       if (std::string_view(field) == "EDITmhz") return whole(calc::RatingOfClock(value));
       if (std::string_view(field) == "EDITrating") return whole(calc::ClockOfRating(value));

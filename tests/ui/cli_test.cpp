@@ -41,12 +41,33 @@ CliRun RunCli(const char* mark, const QStringList& arguments) {
   return run;
 }
 
+// A column of the CLI's output by its header in either language, and the
+// window's field that shows the same text, or "" where no field does.
+struct Column {
+  const char* english;
+  const char* german;
+  const char* field;
+};
+using Columns = std::vector<Column>;
+
+const Column kMulti{"multiplier", "Multiplikator", "EDITmulti"};
+const Column kCpu{"CPU (MHz)", "CPU (MHz)", "EDITcpu"};
+const Column kAgp{"AGP (MHz)", "AGP (MHz)", "EDITagp"};
+const Column kPci{"PCI (MHz)", "PCI (MHz)", "EDITpci"};
+const Column kRules[] = {{"AGP rule", "AGP-Regel", ""},
+                         {"AGP divider", "AGP-Teiler", ""},
+                         {"PCI rule", "PCI-Regel", ""},
+                         {"PCI divider", "PCI-Teiler", ""}};
+const Columns kCpuColumns = {kMulti, kCpu, kAgp, kPci, kRules[0], kRules[1], kRules[2], kRules[3]};
+const Column kDissipation{"dissipation", "Verlustleistung", "EDITabwaerme"};
+const Columns kRamColumns = {{"clock (MHz)", "Takt (MHz)", "EDITnsmhz"}, {"effective (MHz)", "effektiv (MHz)", "EDITmhz1"}};
+
 struct Case {
   const char* name;
   const char* mark;
   QStringList arguments;
   std::function<void()> inWindow;  // the same inputs, typed and clicked
-  std::vector<const char*> fields;  // the window's field for each column, or "" for none
+  Columns columns;                 // every column the CLI writes; none where it fails
 };
 
 class CliAgainstWindow : public Program {
@@ -73,11 +94,16 @@ class CliAgainstWindow : public Program {
       return;
     }
     EXPECT_EQ(cli.status, 0);
-    ASSERT_EQ(cli.values.size(), static_cast<qsizetype>(row.fields.size())) << cli.out.toStdString();
-    for (std::size_t i = 0; i < row.fields.size(); ++i)
-      if (*row.fields[i]) {
-        EXPECT_EQ(cli.values[static_cast<qsizetype>(i)], text(row.fields[i])) << row.fields[i];
+    ASSERT_EQ(cli.values.size(), cli.header.size()) << cli.out.toStdString();
+    ASSERT_EQ(cli.header.size(), static_cast<qsizetype>(row.columns.size())) << cli.out.toStdString();
+    for (const Column& column : row.columns) {
+      const QString header = QString::fromUtf8(*row.mark == ',' ? column.german : column.english);
+      const qsizetype at = cli.header.indexOf(header);
+      ASSERT_GE(at, 0) << "no column " << header.toStdString() << " in " << cli.out.toStdString();
+      if (*column.field) {
+        EXPECT_EQ(cli.values[at], text(column.field)) << column.field;
       }
+    }
   }
 };
 
@@ -104,9 +130,8 @@ TEST_F(CliAgainstWindow, SameTextsOrSameMessages) {
       click("BTNrechnen");
     };
   };
-  const std::vector<const char*> cpuFields = {"EDITmulti", "EDITcpu", "EDITagp", "", "", "EDITpci", "", ""};
-  std::vector<const char*> withPower = cpuFields;
-  withPower.push_back("EDITabwaerme");
+  Columns withPower = kCpuColumns;
+  withPower.push_back(kDissipation);
   const auto q = [](std::initializer_list<const char*> words) {
     QStringList list;
     for (const char* word : words) list << QString::fromUtf8(word);
@@ -114,23 +139,39 @@ TEST_F(CliAgainstWindow, SameTextsOrSameMessages) {
   };
 
   const std::vector<Case> rows = {
-      {"ram 6 ddr", ".", q({"ram", "6"}), ram("6", "DDR"), {"EDITnsmhz", "EDITmhz1"}},
-      {"ram 7,5 sdr", ",", q({"ram", "7,5", "--type", "sdr"}), ram("7,5", "SDR"), {"EDITnsmhz", "EDITmhz1"}},
-      {"ram 7.5 qdr", ",", q({"ram", "7.5", "--type", "qdr"}), ram("7.5", "QDR"), {"EDITnsmhz", "EDITmhz1"}},
+      {"ram 6 ddr", ".", q({"ram", "6"}), ram("6", "DDR"), kRamColumns},
+      {"ram 7,5 sdr", ",", q({"ram", "7,5", "--type", "sdr"}), ram("7,5", "SDR"), kRamColumns},
+      {"ram 7.5 qdr", ",", q({"ram", "7.5", "--type", "qdr"}), ram("7.5", "QDR"), kRamColumns},
       {"ram abc", ".", q({"ram", "abc"}), ram("abc", "DDR"), {}},
       {"ram 1..: warned, then 0", ".", q({"ram", "1.."}), ram("1..", "DDR"), {}},
-      {"rating 1800", ".", q({"rating", "1800"}), leave("EDITmhz", "1800"), {"EDITrating"}},
-      {"rating below the range", ",", q({"rating", "50"}), leave("EDITmhz", "50"), {"EDITrating"}},
-      {"clock of 2200", ".", q({"clock", "2200"}), leave("EDITrating", "2200"), {"EDITmhz"}},
-      {"cfm 35.5", ".", q({"cfm", "35.5"}), leave("EDITcfm", "35.5"), {"EDITmmmh"}},
-      {"m3h 60,35", ",", q({"m3h", "60,35"}), leave("EDITmmmh", "60,35"), {"EDITcfm"}},
+      {"rating 1800", ".", q({"rating", "1800"}), leave("EDITmhz", "1800"), {{"P-Rating", "P-Rating", "EDITrating"}}},
+      {"rating below the range", ",", q({"rating", "50"}), leave("EDITmhz", "50"), {{"P-Rating", "P-Rating", "EDITrating"}}},
+      {"clock of 2200", ".", q({"clock", "2200"}), leave("EDITrating", "2200"),
+       {{"CPU clock (MHz)", "tatsächlicher Takt (MHz)", "EDITmhz"}}},
+      {"cfm 35.5", ".", q({"cfm", "35.5"}), leave("EDITcfm", "35.5"), {{"m³/h", "m³/h", "EDITmmmh"}}},
+      {"m3h 60,35", ",", q({"m3h", "60,35"}), leave("EDITmmmh", "60,35"), {{"CFM", "CFM", "EDITcfm"}}},
       {"cfm x", ",", q({"cfm", "x"}), leave("EDITcfm", "x"), {}},
       {"cpu x10 133.33", ".", q({"cpu", "--multi", "10", "--fsb", "133.33"}), cpu("10", "", "133.33", -1),
-       cpuFields},
+       kCpuColumns},
       {"cpu 1800 MHz at 133,33", ",", q({"cpu", "--clock", "1800", "--fsb", "133,33"}), cpu("", "1800", "133,33", -1),
-       cpuFields},
+       kCpuColumns},
       {"cpu Athlon XP x11 200", ".", q({"cpu", "--multi", "11", "--fsb", "200", "--type", "Athlon XP"}),
        cpu("11", "", "200", 0), withPower},
+      {"cpu Athlon XP with the voltage emptied: no dissipation", ".",
+       q({"cpu", "--multi", "10", "--fsb", "133.33", "--type", "Athlon XP", "--vcore", ""}),
+       [=, this] {
+         pickType(0);
+         type("EDITvcore", QString());
+         cpu("10", "", "133.33", -1)();
+         EXPECT_TRUE(text("EDITabwaerme").isEmpty());  // the power step was skipped
+       },
+       kCpuColumns},
+      {"cpu with a voltage and no type: 0W", ",", q({"cpu", "--multi", "13,5", "--fsb", "133,33", "--vcore", "1,75"}),
+       [=, this] {
+         type("EDITvcore", QStringLiteral("1,75"));
+         cpu("13,5", "", "133,33", -1)();
+       },
+       withPower},
       {"cpu x1 3e17: the AGP clock fails to round", ".", q({"cpu", "--multi", "1", "--fsb", "3e17"}),
        cpu("1", "", "3e17", -1), {}},
       {"cpu fsb 0 while working out the multiplier", ".", q({"cpu", "--clock", "1800", "--fsb", "0"}),
@@ -140,7 +181,7 @@ TEST_F(CliAgainstWindow, SameTextsOrSameMessages) {
 }
 
 TEST_F(CliAgainstWindow, DividerSettingsAsTheDialogHoldsThem) {
-  const std::vector<const char*> fields = {"EDITmulti", "EDITcpu", "EDITagp", "", "", "EDITpci", "", ""};
+  const Columns& fields = kCpuColumns;
   const auto calculate = [this](const char* fsb) {
     type("EDITmulti", QStringLiteral("10"));
     type("COBfsb", QString::fromLatin1(fsb));

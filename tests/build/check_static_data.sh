@@ -1,0 +1,23 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# No mutable program-wide data of our own in the given libraries: no object
+# of our namespaces (nor a function's static one) in a writable section.
+# Constants sit in read-only sections; Qt's own templates and what moc
+# generates are not ours.
+#   check_static_data.sh LIBRARY...
+set -eu
+found=$(objdump -t -C "$@" |
+  awk '$0 ~ / O / {
+         section = ""
+         for (i = 1; i <= NF; i++) if ($i ~ /^\./) { section = $i; break }
+         if (section !~ /^\.(data|bss|tdata|tbss)/ || section ~ /^\.data\.rel\.ro/) next
+         name = $0; sub(/.*[0-9a-f]{16} +/, "", name); sub(/^\.hidden +/, "", name)
+         sub(/^guard variable for /, "", name)
+         if (name ~ /^(ui|groups|forms|locale|numtext|calc)::/ && name !~ /::staticMetaObject$/) print section, name
+       }')
+if [ -n "$found" ]; then
+  echo "writable program-wide data:"
+  echo "$found"
+  exit 1
+fi
+echo "no writable program-wide data in: $*"

@@ -8,10 +8,13 @@
 set -eu
 found=$(objdump -t -C "$@" |
   awk '$0 ~ / O / {
+         # address, flags, section, size, then the name
          section = ""
          for (i = 1; i <= NF; i++) if ($i ~ /^\./) { section = $i; break }
          if (section !~ /^\.(data|bss|tdata|tbss)/ || section ~ /^\.data\.rel\.ro/) next
-         name = $0; sub(/.*[0-9a-f]{16} +/, "", name); sub(/^\.hidden +/, "", name)
+         name = ""
+         for (j = i + 2; j <= NF; j++) name = name (name == "" ? "" : " ") $j
+         sub(/^\.hidden /, "", name)
          sub(/^guard variable for /, "", name)
          if (name ~ /^(ui|groups|forms|locale|numtext|calc)::/ && name !~ /::staticMetaObject$/) print section, name
        }')

@@ -62,7 +62,7 @@ Fields Rating(std::string_view mhz, const numtext::Reading& reading, forms::Lang
   return {{std::string(tr("P-Rating", "P-Rating")), Leave(groups::Field::EDITmhz, mhz, reading)}};
 }
 
-Fields ClockOfRating(std::string_view rating, const numtext::Reading& reading, forms::Language tr) {
+Fields Clock(std::string_view rating, const numtext::Reading& reading, forms::Language tr) {
   return {{std::string(tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)")),
            Leave(groups::Field::EDITrating, rating, reading)}};
 }

@@ -27,7 +27,7 @@ Fields Ram(std::string_view ns, int memoryType, const numtext::Reading& reading,
 // A field the window would leave alone ("" or "-") is a bad number here:
 // a command line has no field to leave.
 Fields Rating(std::string_view mhz, const numtext::Reading& reading, forms::Language tr);
-Fields ClockOfRating(std::string_view rating, const numtext::Reading& reading, forms::Language tr);
+Fields Clock(std::string_view rating, const numtext::Reading& reading, forms::Language tr);
 Fields CubicMetres(std::string_view cfm, const numtext::Reading& reading, forms::Language tr);
 Fields CubicFeet(std::string_view m3h, const numtext::Reading& reading, forms::Language tr);
 

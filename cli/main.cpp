@@ -14,6 +14,7 @@
 #include "forms/main_form.h"
 #include "locale/system_mark.h"
 #include "numtext/number_to_text.h"
+#include "version.h"
 
 namespace {
 constexpr int kUsageError = 2;
@@ -21,7 +22,7 @@ constexpr int kUsageError = 2;
 
 int main(int argc, char** argv) {
   CLI::App app{"The calculations of quirvantor's windows, from the command line.", "quirvantor-cli"};
-  app.set_version_flag("--version", "quirvantor-cli 1.5");
+  app.set_version_flag("--version", "quirvantor-cli " + std::string(quirvantor::kVersion));
   app.require_subcommand(1);
   // The program-wide options may also follow the subcommand.
   app.fallthrough();
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     } else if (*rating) {
       records.push_back(cli::Rating(value, reading, tr));
     } else if (*clock) {
-      records.push_back(cli::ClockOfRating(value, reading, tr));
+      records.push_back(cli::Clock(value, reading, tr));
     } else if (*cfm) {
       records.push_back(cli::CubicMetres(value, reading, tr));
     } else if (*m3h) {

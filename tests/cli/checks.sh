@@ -3,10 +3,11 @@
 # quirvantor-cli as a script sees it: what it links, its exit statuses, CSV
 # and JSON that real parsers read back, and a man page that names every
 # subcommand and option the help texts name:
-# checks.sh PROGRAM MAN_PAGE
+# checks.sh PROGRAM MAN_PAGE VERSION
 set -eu
 cli=$1
 page=$2
+version=$3
 fail() { echo "$*"; exit 1; }
 
 # Values come from the core alone: no widgets, no charts.
@@ -14,7 +15,7 @@ if ldd "$cli" | grep -Eq 'libQt6(Widgets|Gui|Charts)'; then fail "links the wind
 
 status() { set +e; "$@" >/dev/null 2>&1; s=$?; set -e; echo $s; }
 [ "$(status "$cli" --help)" = 0 ] || fail "--help"
-[ "$("$cli" --version)" = "quirvantor-cli 1.5" ] || fail "--version"
+[ "$("$cli" --version)" = "quirvantor-cli $version" ] || fail "--version"
 for usage in "bogus" "ram" "ram 6 --type ecc" "cpu --fsb 100" "cpu --multi 10 --fsb 100 --pci 1/2" \
     "cpu --multi 10 --fsb 100 --agp-on 1/2/0" "cpu --multi 10 --fsb 100 --type Pentium" "--format xml ram 6"; do
   # shellcheck disable=SC2086

@@ -27,10 +27,10 @@ std::string Divider(calc::Divider divider) {
 
 Fields Ram(const std::string& ns, calc::MemoryType type, const numtext::Reading& reading, Language tr) {
   const double clock = calc::MemoryClock(numtext::TextToNumber(ns, reading));
-  Fields fields{{tr("clock (MHz)", "Takt (MHz)"), numtext::NumberToText(clock, reading.comma)}};
+  Fields fields{{"clock_mhz", tr("clock (MHz)", "Takt (MHz)"), numtext::NumberToText(clock, reading.comma)}};
   // The window leaves the effective clock as it was when it comes out 0.
   const double effective = calc::EffectiveClock(clock, type);
-  fields.push_back({tr("effective (MHz)", "effektiv (MHz)"),
+  fields.push_back({"effective_mhz", tr("effective (MHz)", "effektiv (MHz)"),
                     effective != 0 ? numtext::NumberToText(effective, reading.comma) : ""});
   return fields;
 }
@@ -42,22 +42,22 @@ std::string Whole(std::optional<double> value, bool comma) {
 }  // namespace
 
 Fields Rating(const std::string& mhz, const numtext::Reading& reading, Language tr) {
-  return {{tr("P-Rating", "P-Rating"),
+  return {{"rating", tr("P-Rating", "P-Rating"),
            Whole(calc::RatingOfClock(numtext::TextToNumber(mhz, reading)), reading.comma)}};
 }
 
 Fields ClockOfRating(const std::string& rating, const numtext::Reading& reading, Language tr) {
-  return {{tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)"),
+  return {{"clock_mhz", tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)"),
            Whole(calc::ClockOfRating(numtext::TextToNumber(rating, reading)), reading.comma)}};
 }
 
 Fields CubicMetres(const std::string& cfm, const numtext::Reading& reading, Language) {
-  return {{"m³/h", numtext::NumberToText(calc::CubicMetresPerHour(numtext::TextToNumber(cfm, reading)),
+  return {{"m3h", "m³/h", numtext::NumberToText(calc::CubicMetresPerHour(numtext::TextToNumber(cfm, reading)),
                                         reading.comma)}};
 }
 
 Fields CubicFeet(const std::string& m3h, const numtext::Reading& reading, Language) {
-  return {{"CFM", numtext::NumberToText(calc::CubicFeetPerMinute(numtext::TextToNumber(m3h, reading)),
+  return {{"cfm", "CFM", numtext::NumberToText(calc::CubicFeetPerMinute(numtext::TextToNumber(m3h, reading)),
                                        reading.comma)}};
 }
 
@@ -97,15 +97,15 @@ CpuResult CalculateCpu(const CpuInput& input, const numtext::Reading& reading, c
 Fields Cpu(const CpuInput& input, const numtext::Reading& reading, Language tr) {
   const CpuResult result = CalculateCpu(
       input, reading, [&](double fsb) { return calc::DivideBusClocks(fsb, input.dividers, reading); });
-  Fields fields{{tr("multiplier", "Multiplikator"), result.multi},
-                {tr("CPU (MHz)", "CPU (MHz)"), result.cpu},
-                {tr("AGP (MHz)", "AGP (MHz)"), result.agp},
-                {tr("AGP rule", "AGP-Regel"), std::to_string(result.clocks.agp.selection.rule)},
-                {tr("AGP divider", "AGP-Teiler"), Divider(result.clocks.agp.divider)},
-                {tr("PCI (MHz)", "PCI (MHz)"), result.pci},
-                {tr("PCI rule", "PCI-Regel"), std::to_string(result.clocks.pci.selection.rule)},
-                {tr("PCI divider", "PCI-Teiler"), Divider(result.clocks.pci.divider)}};
-  if (result.dissipation) fields.push_back({tr("dissipation", "Verlustleistung"), *result.dissipation});
+  Fields fields{{"multiplier", tr("multiplier", "Multiplikator"), result.multi},
+                {"cpu_mhz", tr("CPU (MHz)", "CPU (MHz)"), result.cpu},
+                {"agp_mhz", tr("AGP (MHz)", "AGP (MHz)"), result.agp},
+                {"agp_rule", tr("AGP rule", "AGP-Regel"), std::to_string(result.clocks.agp.selection.rule)},
+                {"agp_divider", tr("AGP divider", "AGP-Teiler"), Divider(result.clocks.agp.divider)},
+                {"pci_mhz", tr("PCI (MHz)", "PCI (MHz)"), result.pci},
+                {"pci_rule", tr("PCI rule", "PCI-Regel"), std::to_string(result.clocks.pci.selection.rule)},
+                {"pci_divider", tr("PCI divider", "PCI-Teiler"), Divider(result.clocks.pci.divider)}};
+  if (result.dissipation) fields.push_back({"dissipation_w", tr("dissipation", "Verlustleistung"), *result.dissipation});
   return fields;
 }
 
@@ -115,6 +115,11 @@ std::vector<std::string> SweepNames(Language tr) {
           tr("PCI (MHz)", "PCI (MHz)"),         tr("AGP divider", "AGP-Teiler"),
           tr("AGP (MHz)", "AGP (MHz)"),         tr("dissipation", "Verlustleistung"),
           tr("above nominal", "über Nennwert")};
+}
+
+std::vector<std::string> SweepKeys() {
+  return {"fsb_mhz", "multiplier", "cpu_mhz", "pci_divider", "pci_mhz", "agp_divider", "agp_mhz", "dissipation_w",
+          "above_nominal"};
 }
 
 SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers) {

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   std::string mark;
   app.add_option("--decimal-mark", mark, "as if the system's decimal mark were this one")
       ->check(CLI::IsMember({".", ","}));
+  bool crlf = false;
+  app.add_flag("--crlf", crlf, "end CSV lines in CR LF as RFC 4180 has it (default: LF)");
 
   std::string value;
   std::string memory = "ddr";
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
   const bool comma = numtext::ProbeDecimalComma(systemMark);
   const numtext::Reading reading{comma, systemMark, [](std::string_view message) { std::cerr << message << '\n'; }};
   const cli::Language tr{comma};
-  const cli::Format chosen = format == "json" ? cli::Format::Json : format == "csv" ? cli::Format::Csv : cli::Format::Table;
+  const cli::Style style{
+      format == "json" ? cli::Format::Json : format == "csv" ? cli::Format::Csv : cli::Format::Table, comma, crlf};
 
   try {
     std::vector<cli::Fields> records;
@@ -101,15 +104,16 @@ int main(int argc, char** argv) {
       records.push_back(cli::CubicFeet(value, reading, tr));
     } else if (*types) {
       for (const calc::ProcessorType& each : calc::ProcessorTypeTable)
-        records.push_back({{tr("type", "Typ"), std::string(each.name)},
-                           {tr("core voltage (V)", "Corespannung (V)"), numtext::NumberToText(each.coreVoltage, comma)},
-                           {tr("heat factor", "Wärmefaktor"), numtext::NumberToText(each.heatFactor, comma)}});
+        records.push_back(
+            {{"type", tr("type", "Typ"), std::string(each.name)},
+             {"core_voltage_v", tr("core voltage (V)", "Corespannung (V)"), numtext::NumberToText(each.coreVoltage, comma)},
+             {"heat_factor", tr("heat factor", "Wärmefaktor"), numtext::NumberToText(each.heatFactor, comma)}});
     } else if (*cpu) {
       records.push_back(cli::Cpu(cli::CpuInputOf(cpu, cpuOptions, comma), reading, tr));
     } else if (*sweep) {
-      return cli::Sweep(sweep, sweepOptions, reading, tr, chosen, plotFile);
+      return cli::Sweep(sweep, sweepOptions, reading, tr, style, plotFile);
     }
-    cli::Write(std::cout, chosen, comma, records);
+    cli::Write(std::cout, style, records);
   } catch (const numtext::Error& error) {
     std::cerr << numtext::ReportText(error.what()) << '\n';
     return 1;

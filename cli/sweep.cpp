@@ -119,7 +119,7 @@ class PlotHelper {
 }  // namespace
 
 int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, Language tr,
-          Format format, const std::string& plotFile) {
+          Style style, const std::string& plotFile) {
   const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
   const bool multiRange = options.input.multi.find(':') != std::string::npos;
   if (fsbRange == multiRange)
@@ -150,7 +150,7 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
                                            tr("nominal", "Nennwert"), tr("above nominal", "über Nennwert"),
                                            tr("divider switch", "Teilerwechsel")});
   }
-  RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
+  RowWriter writer(std::cout, style, SweepKeys(), names, std::vector<std::size_t>(names.size(), 8));
   Progress progress(steps->count());
   for (std::uint64_t i = 0; i < steps->count(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');

@@ -25,19 +25,52 @@ done
 [ "$("$cli" ram x 2>&1)" = "'x' ist kein gültiger Gleitkommawert." ] || fail "message of a bad number"
 
 python3 - "$cli" <<'PY'
-import csv, io, json, subprocess, sys
+import csv, io, json, os, subprocess, sys
 cli = sys.argv[1]
-def run(*args):
-    return subprocess.run([cli, *args], check=True, capture_output=True, text=True).stdout
-rows = list(csv.reader(io.StringIO(run("--format", "csv", "--decimal-mark", ",", "cpu", "--multi", "10",
-                                        "--fsb", "133,33", "--type", "Athlon XP"), newline=""), delimiter=";"))
-assert rows[0][0] == "Multiplikator" and rows[1][:3] == ["10", "1333,3", "66,67"], rows
-assert rows[1][-1] == "51,6W", rows
+def run(*args, env=None):
+    return subprocess.run([cli, *args], check=True, capture_output=True,
+                          env={**os.environ, **(env or {})}).stdout.decode()
+# The keys of CSV and JSON are the same in every language and with either mark.
+cpu = ["cpu", "--multi", "10", "--fsb", "133.33", "--type", "Athlon XP"]
+keys = {
+    ("ram", "6"): ["clock_mhz", "effective_mhz"],
+    ("rating", "1533"): ["rating"],
+    ("clock", "1800"): ["clock_mhz"],
+    ("cfm", "35.5"): ["m3h"],
+    ("m3h", "60"): ["cfm"],
+    ("types",): ["type", "core_voltage_v", "heat_factor"],
+    tuple(cpu): ["multiplier", "cpu_mhz", "agp_mhz", "agp_rule", "agp_divider", "pci_mhz", "pci_rule",
+                 "pci_divider", "dissipation_w"],
+    ("sweep", "--fsb", "100:101:1", "--multi", "10"): ["fsb_mhz", "multiplier", "cpu_mhz", "pci_divider", "pci_mhz",
+                                                       "agp_divider", "agp_mhz", "dissipation_w", "above_nominal"],
+}
+settings = [([], {"LC_ALL": "C"}), ([], {"LC_ALL": "fr_FR.UTF-8"}), ([], {"LANG": "de_DE.UTF-8", "LC_ALL": ""}),
+            (["--decimal-mark", ","], {"LC_ALL": "C"})]
+for args, expected in keys.items():
+    for mark, env in settings:
+        where = f"{' '.join(args)} {mark} {env}"
+        table = list(csv.reader(io.StringIO(run("--format", "csv", *mark, *args, env=env), newline=""),
+                                delimiter=";" if mark or "fr" in str(env) or "de" in str(env) else ","))
+        assert table[0] == expected, (where, table[0])
+        objects = json.loads(run("--format", "json", *mark, *args, env=env))
+        assert all(list(o) == expected for o in objects), (where, objects)
+# The values stay the shown texts with the system's mark, the watts without their "W" outside the table.
+out = run("--format", "csv", "--decimal-mark", ",", "--crlf", *cpu[:4], "133,33", *cpu[5:])
+rows = list(csv.reader(io.StringIO(out, newline=""), delimiter=";"))
+assert rows[1][:3] == ["10", "1333,3", "66,67"] and rows[1][-1] == "51,6", rows
+assert out.endswith("\r\n") and out.count("\r\n") == 2, repr(out)
+out = run("--format", "csv", *cpu)
+assert out.count("\n") == 2 and "\r" not in out and out.endswith(",51.6\n"), repr(out)
+assert run("rating", "1533").splitlines(keepends=True)[-1] == "1800\n"
+assert run("--format", "table", *cpu).split("\n")[1].split()[-1] == "51.6W"
+assert run("--format", "table", "--decimal-mark", ",", "ram", "6").split("\n")[0].split("  ")[0] == "Takt (MHz)"
+sweep = json.loads(run("--format", "json", "sweep", "--fsb", "99:101:1", "--multi", "10", "--separate-agp",
+                       "--agp-on", "0/0/0"))
+assert [r["above_nominal"] for r in sweep] == [[], [], ["PCI", "AGP"]], sweep
 types = json.loads(run("--format", "json", "types"))
 assert [t["type"] for t in types][:2] == ["Athlon XP", "Athlon Thunderbird"], types
-assert types[0]["core voltage (V)"] == "1.75", types
-ram = json.loads(run("--format", "json", "ram", "6"))
-assert ram == [{"clock (MHz)": "166.67", "effective (MHz)": "333.34"}], ram
+assert types[0]["core_voltage_v"] == "1.75", types
+assert json.loads(run("--format", "json", "ram", "6")) == [{"clock_mhz": "166.67", "effective_mhz": "333.34"}]
 PY
 for command in "" ram rating clock cfm m3h types cpu sweep; do
   [ -z "$command" ] || grep -Eq "^\.B[IR]? (.*[ \"])?$command([ \"]|\$)" "$page" || fail "the man page lacks $command"

@@ -83,7 +83,7 @@ check("two marks read as 0", all(row[3] == "1/4" for row in table), [row[3] for 
 done = run("--format", "json", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
 check("bad threshold status", done.returncode == 1, done.returncode)
 written = json.loads(done.stdout)
-check("bad threshold rows before", [row["FSB (MHz)"] for row in written] == ["130"], written)
+check("bad threshold rows before", [row["fsb_mhz"] for row in written] == ["130"], written)
 check("bad threshold message", done.stderr.strip() == "row 2 (135): 'x' ist kein gültiger Gleitkommawert.", done.stderr)
 done = run("--format", "csv", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
 check("bad threshold csv", list(csv.reader(io.StringIO(done.stdout, newline="")))[-1][0] == "130", done.stdout)

@@ -32,7 +32,7 @@ CliRun RunCli(const char* mark, const QStringList& arguments) {
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   const QString separator = *mark == ',' ? QStringLiteral(";") : QStringLiteral(",");
-  const QStringList lines = run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   if (lines.size() == 2) {
     run.header = lines[0].split(separator);
     run.values = lines[1].split(separator);
@@ -76,7 +76,10 @@ class CliAgainstWindow : public Program {
     ASSERT_EQ(cli.values.size(), static_cast<qsizetype>(row.fields.size())) << cli.out.toStdString();
     for (std::size_t i = 0; i < row.fields.size(); ++i)
       if (*row.fields[i]) {
-        EXPECT_EQ(cli.values[static_cast<qsizetype>(i)], text(row.fields[i])) << row.fields[i];
+        // CSV gives the watts without the "W" the window shows.
+        QString shown = text(row.fields[i]);
+        if (cli.header[static_cast<qsizetype>(i)].endsWith(QStringLiteral("_w")) && shown.endsWith(u'W')) shown.chop(1);
+        EXPECT_EQ(cli.values[static_cast<qsizetype>(i)], shown) << row.fields[i];
       }
   }
 };

@@ -7,6 +7,7 @@
 
 #include "calc/power.h"
 #include "calc/ram.h"
+#include "cli/arguments.h"
 #include "cli/calculations.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
       });
 
   try {
-    app.parse(argc, argv);
+    app.parse(cli::Arguments(argc, argv, app));
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return status == 0 ? 0 : kUsageError;

@@ -71,6 +71,27 @@ types = json.loads(run("--format", "json", "types"))
 assert [t["type"] for t in types][:2] == ["Athlon XP", "Athlon Thunderbird"], types
 assert types[0]["core_voltage_v"] == "1.75", types
 assert json.loads(run("--format", "json", "ram", "6")) == [{"clock_mhz": "166.67", "effective_mhz": "333.34"}]
+
+# "--name=" is the empty text, as "--name ''" is, and never takes the next argument: each option that takes
+# a value, followed by one that changes the output (status None: as "--name ''" gives, whatever that is).
+def outcome(*args):
+    done = subprocess.run([cli, *args], capture_output=True, text=True)
+    return done.returncode, done.stdout, done.stderr
+cpu = ["cpu", "--fsb", "100", "--multi", "10"]
+sweep = ["sweep", "--fsb", "100:101:1", "--multi", "10"]
+empties = [(["ram", "6"], "--type", 2), (cpu, "--clock", 0), (["cpu", "--fsb", "100", "--clock", "1000"], "--multi", 0),
+           (["cpu", "--multi", "10"], "--fsb", 1), (cpu, "--type", 0), (cpu, "--vcore", None), (cpu, "--pci", 0),
+           (cpu, "--pci-on", 2), (cpu + ["--separate-agp"], "--agp", 0), (cpu + ["--separate-agp"], "--agp-on", 2),
+           (sweep, "--plot", 2), (["sweep", "--multi", "10"], "--fsb", 2), (["sweep", "--fsb", "100:101:1"], "--multi", 2),
+           (sweep, "--type", 0), (sweep, "--pci", 0), (["ram", "6"], "--format", 2), (["ram", "6"], "--decimal-mark", 2)]
+for args, option, expected in empties:
+    after = ["--decimal-mark", ","] if option == "--format" else ["--format", "json"]
+    empty = outcome(*args, option + "=", *after)
+    assert empty == outcome(*args, option, "", *after), (args, option, empty)
+    assert expected is None or empty[0] == expected, (args, option, empty)
+    assert after[0] not in empty[2] and "not expected" not in empty[2], (args, option, empty)
+    if empty[0] == 0 and option != "--format":
+        json.loads(empty[1])
 PY
 for command in "" ram rating clock cfm m3h types cpu sweep; do
   [ -z "$command" ] || grep -Eq "^\.B[IR]? (.*[ \"])?$command([ \"]|\$)" "$page" || fail "the man page lacks $command"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli/interrupt.h"
 #include "cli/output.h"
 #include "cli/steps.h"
 #include "numtext/error.h"
@@ -57,6 +59,10 @@ class PlotHelper {
     args.insert(args.end(), titles.begin(), titles.end());
     pid_ = fork();
     if (pid_ == 0) {
+      // Ctrl-C reaches the whole process group: the sweep ends its rows and
+      // then lets the helper draw them.
+      std::signal(SIGINT, SIG_IGN);
+      std::signal(SIGTERM, SIG_IGN);
       dup2(fds[0], STDIN_FILENO);
       close(fds[0]);
       close(fds[1]);
@@ -150,9 +156,10 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
                                            tr("nominal", "Nennwert"), tr("above nominal", "über Nennwert"),
                                            tr("divider switch", "Teilerwechsel")});
   }
+  CatchInterrupts();
   RowWriter writer(std::cout, style, SweepKeys(), names, std::vector<std::size_t>(names.size(), 8));
   Progress progress(steps->count());
-  for (std::uint64_t i = 0; i < steps->count(); ++i) {
+  for (std::uint64_t i = 0; i < steps->count() && !Interrupted(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
       const SweepTexts row = SweepRow(input, quiet, dividers);
@@ -168,7 +175,9 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   }
   writer.finish();
   progress.end();
-  if (plot && !plot->finish()) {
+  const bool drawn = !plot || plot->finish();
+  if (Interrupted()) EndBy(Interrupted());
+  if (!drawn) {
     std::cerr << "cannot draw " << plotFile << '\n';
     return 1;
   }

@@ -6,16 +6,20 @@ import io
 import json
 import os
 import pty
+import random
 import re
 import select
+import signal
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ET
 import zlib
+from decimal import Decimal
 
 CLI = sys.argv[1]
 failures = []
@@ -147,6 +151,56 @@ sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=subprocess.P
 time.sleep(3)
 sweep.kill()
 check("no progress bar on a pipe", sweep.communicate()[1] == b"")
+
+# Interrupted at random moments, a sweep ends the row it writes, closes its
+# output and ends by the signal; what it wrote parses, every row whole and in
+# order, and a plot is whole or absent. Seeded: QUIRVANTOR_SEED=N repeats a run.
+seed = int(os.environ.get("QUIRVANTOR_SEED", random.randrange(1 << 32)))
+rng = random.Random(seed)
+
+
+def plot_whole(path):
+    if not os.path.exists(path):
+        return True
+    if path.endswith(".svg"):
+        ET.parse(path)
+        return True
+    return open(path, "rb").read()[-12:] == b"\0\0\0\0IEND\xaeB`\x82"
+
+
+with tempfile.TemporaryDirectory() as folder:
+    for trial in range(8):
+        kind = rng.choice(["csv", "json"])
+        sent = rng.choice([signal.SIGINT, signal.SIGTERM])
+        delay = rng.uniform(0, 0.3)
+        plot = os.path.join(folder, f"cut{trial}.{'svg' if trial % 2 else 'png'}") if trial % 4 == 3 else None
+        name = f"interrupted {kind} by {sent.name} {delay:.3f} s after its first byte, plot {plot} (seed {seed})"
+        sweep = subprocess.Popen([CLI, "--format", kind, "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
+                                 + (["--plot", plot] if plot else []), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        out = [sweep.stdout.read(1)]
+        reader = threading.Thread(target=lambda: out.append(sweep.stdout.read()))
+        reader.start()
+        time.sleep(delay)
+        sweep.send_signal(sent)
+        reader.join(120)
+        status = sweep.wait(120)
+        errors = sweep.stderr.read().decode()
+        text = b"".join(out).decode()
+        check(name + ": status", status == -sent, (status, errors))
+        try:
+            if kind == "csv":
+                check(name + ": whole last line", text.endswith("\n"), text[-40:])
+                table = list(csv.reader(io.StringIO(text, newline="")))
+                check(name + ": header", table[0][0] == "fsb_mhz", table[0])
+                written = [row[0] for row in table[1:] if len(row) == 9]
+                check(name + ": whole rows", len(written) == len(table) - 1, table[-1])
+            else:
+                written = [row["fsb_mhz"] for row in json.loads(text)]
+            last = f"{(Decimal(len(written) - 1) * Decimal('0.00001')).normalize():f}"
+            check(name + ": rows in order", not written or written[-1] == last, (len(written), written[-1:]))
+            check(name + ": plot", plot is None or plot_whole(plot), plot)
+        except (ValueError, ET.ParseError, IndexError) as error:
+            check(name + ": parses", False, f"{error}: {text[-80:]!r}")
 
 if failures:
     print("\n".join(failures))

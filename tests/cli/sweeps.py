@@ -2,6 +2,7 @@
 """The sweeps of quirvantor-cli at their edges, read back with csv and json:
 sweeps.py PROGRAM"""
 import csv
+import fcntl
 import io
 import json
 import os
@@ -12,6 +13,7 @@ import select
 import signal
 import shutil
 import struct
+import termios
 import subprocess
 import sys
 import tempfile
@@ -151,6 +153,79 @@ sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=subprocess.P
 time.sleep(3)
 sweep.kill()
 check("no progress bar on a pipe", sweep.communicate()[1] == b"")
+
+# Rows and the bar on the same terminal: what the screen holds, by a terminal
+# of 130 columns that wraps as a real one does, is the header, whole rows and
+# at most the bar on the last line; once the sweep is interrupted, not even that.
+class Screen:
+    def __init__(self, columns):
+        self.columns, self.lines, self.row, self.column, self.wrap = columns, [[]], 0, 0, False
+        self.unknown = []
+
+    def feed(self, data):
+        for part in re.findall(r"[^\r\n\x00-\x1f]+|[\x00-\x1f]", data):
+            if part == "\r":
+                self.column, self.wrap = 0, False
+            elif part == "\n":
+                self.down()
+            elif part < " ":
+                self.unknown.append(part)
+            else:
+                for char in part:
+                    if self.wrap:
+                        self.down()
+                        self.column, self.wrap = 0, False
+                    line = self.lines[self.row]
+                    line.extend(" " * (self.column + 1 - len(line)))
+                    line[self.column] = char
+                    if self.column + 1 < self.columns:
+                        self.column += 1
+                    else:
+                        self.wrap = True
+
+    def down(self):
+        self.row += 1
+        if self.row == len(self.lines):
+            self.lines.append([])
+
+    def text(self):
+        return ["".join(line).rstrip() for line in self.lines]
+
+
+controller, terminal = pty.openpty()
+fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 130, 0, 0))
+sweep = subprocess.Popen([CLI, "sweep", "--fsb", "100:200:0.0001", "--multi", "13.5"], stdout=terminal,
+                         stderr=terminal)
+os.close(terminal)
+
+
+def shown():
+    try:
+        return os.read(controller, 65536).decode()
+    except OSError:  # the terminal's last writer has gone
+        return ""
+
+
+screen, bars, deadline = Screen(130), 0, time.monotonic() + 60
+while bars < 200 and time.monotonic() < deadline and (data := shown()):
+    bars += data.count("%")
+    screen.feed(data)
+sweep.send_signal(signal.SIGINT)
+while data := shown():
+    screen.feed(data)
+os.close(controller)
+sweep.wait()
+lines = screen.text()
+check("shared terminal: the bar was drawn", bars >= 200, bars)
+check("shared terminal: nothing but text", not screen.unknown, screen.unknown[:5])
+check("shared terminal: header", lines[0].split()[:3] == ["FSB", "(MHz)", "multiplier"], lines[0])
+number = r"\d+(\.\d+)?"
+whole = re.compile(rf"1\d\d(\.\d{{1,4}})? +13\.5 +{number} +1/[3-6] +{number} +[12]/[2-5] +{number}( +PCI( AGP)?| +AGP)?")
+broken = [line for line in lines[1:-1] if not whole.fullmatch(line)]
+check("shared terminal: whole rows", not broken and len(lines) > 100, (len(lines), broken[:3]))
+fsb = [Decimal(line.split()[0]) for line in lines[1:-1]] if not broken else []
+check("shared terminal: every row", fsb and fsb == [Decimal(100) + Decimal("0.0001") * i for i in range(len(fsb))], fsb[-3:])
+check("shared terminal: bar cleared", lines[-1] == "", lines[-1])
 
 # Interrupted at random moments, a sweep ends the row it writes, closes its
 # output and ends by the signal; what it wrote parses, every row whole and in

@@ -165,9 +165,10 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   const bool multiRange = options.input.multi.find(':') != std::string::npos;
   if (fsbRange == multiRange)
     throw CLI::ValidationError("sweep", "needs one range: --fsb FROM:TO:STEP or --multi FROM:TO:STEP");
+  std::string why;
   const std::optional<DecimalSteps> steps =
-      DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi);
-  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", "FROM:TO:STEP with STEP > 0 and FROM <= TO");
+      DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi, &why);
+  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", why);
   CpuInput input = CpuInputOf(command, options, reading.comma);
   std::string& swept = fsbRange ? input.fsb : input.multi;
 

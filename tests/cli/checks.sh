@@ -92,8 +92,47 @@ for args, option, expected in empties:
     assert after[0] not in empty[2] and "not expected" not in empty[2], (args, option, empty)
     if empty[0] == 0 and option != "--format":
         json.loads(empty[1])
+
+# Help: every value named, every positional described, the common options and the defaults shown.
+for command in ["ram", "rating", "clock", "cfm", "m3h", "types", "cpu", "sweep"]:
+    text = run(command, "--help")
+    assert "TEXT" not in text and "{" not in text, (command, text)
+    assert "--format FORMAT" in text and "--decimal-mark MARK" in text, (command, text)
+    assert run("help", command) == text, command
+    positionals = text.split("Positionals:\n")[1].split("\n\n")[0].splitlines() if "Positionals" in text else []
+    assert all(len(line.split()) > 2 for line in positionals), (command, positionals)
+assert "--pci T1/T2/T3" in run("cpu", "--help") and "default 133.33/166.67/200.00" in run("cpu", "--help")
+assert "--fsb MHZ|FROM:TO:STEP" in run("sweep", "--help")
+assert run("help") == run("--help") and "sweep" in run("help")
+assert run("-V") == run("-v") == run("--version")
+# Usage errors say what is wrong, with the words in the order they were typed.
+usage = [(["foo"], "unknown subcommand 'foo'; the subcommands are: ram rating clock cfm m3h types cpu sweep help"),
+         (["help", "foo"], "unknown subcommand 'foo'; the subcommands are: ram rating clock cfm m3h types cpu sweep help"),
+         (["cpu", "--plot", "x", "--fsb", "1", "--multi", "2"], "quirvantor-cli cpu does not take: --plot x"),
+         (["cpu", "--fsb", "1", "a", "b"], "quirvantor-cli cpu does not take: a b"),
+         (["sweep", "--multi", "1", "--fsb", "100:200"], "--fsb: '100:200' lacks its STEP: FROM:TO:STEP"),
+         (["sweep", "--multi", "1", "--fsb", "1:2:3:4"], "--fsb: '1:2:3:4' has 4 parts, not FROM:TO:STEP"),
+         (["sweep", "--fsb", "1", "--multi", "1:2:0"], "--multi: STEP 0 is not above 0"),
+         (["sweep", "--multi", "1", "--fsb", "2:1:1"], "--fsb: FROM 2 lies above TO 1"),
+         (["sweep", "--multi", "1", "--fsb", "1:2e1:1"], "--fsb: TO '2e1' is no plain decimal of at most 30 digits")]
+for args, message in usage:
+    status, out, err = outcome(*args)
+    assert status == 2 and out == "" and err.splitlines()[0] == message, (args, status, err)
+# Options that change nothing are named once on stderr; the values come all the same.
+ineffective = [(["--agp", "1/2/3"], ["--agp has no effect without --separate-agp"]),
+               (["--agp-on", "1/1/1", "--agp", "1/2/3"], ["--agp has no effect without --separate-agp",
+                                                         "--agp-on has no effect without --separate-agp"]),
+               (["--separate-agp", "--agp-on", "1/1/1"], []),
+               (["--clock", "2000"], ["--clock has no effect with --multi: the multiplier is given"]),
+               (["--vcore", "1.5"],
+                ["--vcore has no effect without --type: the heat factor is then 0, and so the dissipation"]),
+               (["--vcore", "1.5", "--type", "Athlon XP"], [])]
+for extra, warnings in ineffective:
+    for command in (["cpu", "--fsb", "100"], ["sweep", "--fsb", "100:102:1"]):
+        status, out, err = outcome(*command, "--multi", "10", *extra)
+        assert status == 0 and err.splitlines() == warnings and len(out.splitlines()) > 1, (command, extra, err)
 PY
-for command in "" ram rating clock cfm m3h types cpu sweep; do
+for command in "" ram rating clock cfm m3h types cpu sweep help; do
   [ -z "$command" ] || grep -Eq "^\.B[IR]? (.*[ \"])?$command([ \"]|\$)" "$page" || fail "the man page lacks $command"
   # shellcheck disable=SC2086
   for option in $("$cli" $command --help | grep -o -- '--[a-z-]*' | sort -u); do

@@ -54,7 +54,7 @@ double PlainLoop(long rows) {
       at = std::to_chars(at, line + sizeof line, value).ptr;
       *at++ = ',';
     }
-    at = std::copy_n("1/4,1/2,,PCI AGP\r\n", 18, at);
+    at = std::copy_n("1/4,1/2,,PCI AGP\n", 17, at);
     std::fwrite(line, 1, static_cast<std::size_t>(at - line), out);
   }
   std::fclose(out);

@@ -54,25 +54,26 @@ Fields Ram(std::string_view ns, int memoryType, const numtext::Reading& reading,
   Written written;
   groups::Ram(ns, memoryType, reading, written.sink());
   // The window leaves the effective clock as it was when it comes out 0.
-  return {{std::string(tr("clock (MHz)", "Takt (MHz)")), written.take(groups::Field::EDITnsmhz)},
-          {std::string(tr("effective (MHz)", "effektiv (MHz)")), written.take(groups::Field::EDITmhz1)}};
+  return {{"clock_mhz", std::string(tr("clock (MHz)", "Takt (MHz)")), written.take(groups::Field::EDITnsmhz)},
+          {"effective_mhz", std::string(tr("effective (MHz)", "effektiv (MHz)")),
+           written.take(groups::Field::EDITmhz1)}};
 }
 
 Fields Rating(std::string_view mhz, const numtext::Reading& reading, forms::Language tr) {
-  return {{std::string(tr("P-Rating", "P-Rating")), Leave(groups::Field::EDITmhz, mhz, reading)}};
+  return {{"rating", std::string(tr("P-Rating", "P-Rating")), Leave(groups::Field::EDITmhz, mhz, reading)}};
 }
 
 Fields Clock(std::string_view rating, const numtext::Reading& reading, forms::Language tr) {
-  return {{std::string(tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)")),
+  return {{"clock_mhz", std::string(tr("CPU clock (MHz)", "tatsächlicher Takt (MHz)")),
            Leave(groups::Field::EDITrating, rating, reading)}};
 }
 
 Fields CubicMetres(std::string_view cfm, const numtext::Reading& reading, forms::Language) {
-  return {{"m³/h", Leave(groups::Field::EDITcfm, cfm, reading)}};
+  return {{"m3h", "m³/h", Leave(groups::Field::EDITcfm, cfm, reading)}};
 }
 
 Fields CubicFeet(std::string_view m3h, const numtext::Reading& reading, forms::Language) {
-  return {{"CFM", Leave(groups::Field::EDITmmmh, m3h, reading)}};
+  return {{"cfm", "CFM", Leave(groups::Field::EDITmmmh, m3h, reading)}};
 }
 
 Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Language tr) {
@@ -80,17 +81,19 @@ Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Langua
   const groups::CpuReport report = Calculate(input, input.dividers, reading, written);
   const auto name = [&](std::string_view english, std::string_view german) { return std::string(tr(english, german)); };
   const bool powered = written.has(groups::Field::EDITabwaerme);
-  Fields fields{{name("multiplier", "Multiplikator"), written.has(groups::Field::EDITmulti)
-                                                          ? written.take(groups::Field::EDITmulti)
-                                                          : input.multi},
-                {name("CPU (MHz)", "CPU (MHz)"), written.take(groups::Field::EDITcpu)},
-                {name("AGP (MHz)", "AGP (MHz)"), written.take(groups::Field::EDITagp)},
-                {name("AGP rule", "AGP-Regel"), std::to_string(report.clocks.agp.selection.rule)},
-                {name("AGP divider", "AGP-Teiler"), Divider(report.clocks.agp.divider)},
-                {name("PCI (MHz)", "PCI (MHz)"), written.take(groups::Field::EDITpci)},
-                {name("PCI rule", "PCI-Regel"), std::to_string(report.clocks.pci.selection.rule)},
-                {name("PCI divider", "PCI-Teiler"), Divider(report.clocks.pci.divider)}};
-  if (powered) fields.push_back({name("dissipation", "Verlustleistung"), written.take(groups::Field::EDITabwaerme)});
+  std::string multi = written.has(groups::Field::EDITmulti) ? written.take(groups::Field::EDITmulti) : input.multi;
+  Fields fields{{"multiplier", name("multiplier", "Multiplikator"), std::move(multi)},
+                {"cpu_mhz", name("CPU (MHz)", "CPU (MHz)"), written.take(groups::Field::EDITcpu)},
+                {"agp_mhz", name("AGP (MHz)", "AGP (MHz)"), written.take(groups::Field::EDITagp)},
+                {"agp_rule", name("AGP rule", "AGP-Regel"), std::to_string(report.clocks.agp.selection.rule)},
+                {"agp_divider", name("AGP divider", "AGP-Teiler"), Divider(report.clocks.agp.divider)},
+                {"pci_mhz", name("PCI (MHz)", "PCI (MHz)"), written.take(groups::Field::EDITpci)},
+                {"pci_rule", name("PCI rule", "PCI-Regel"), std::to_string(report.clocks.pci.selection.rule)},
+                {"pci_divider", name("PCI divider", "PCI-Teiler"), Divider(report.clocks.pci.divider)}};
+  if (powered) {
+    fields.push_back(
+        {"dissipation_w", name("dissipation", "Verlustleistung"), written.take(groups::Field::EDITabwaerme)});
+  }
   return fields;
 }
 
@@ -102,6 +105,11 @@ std::vector<std::string> SweepNames(forms::Language tr) {
         {"AGP (MHz)", "AGP (MHz)"}, {"dissipation", "Verlustleistung"}, {"above nominal", "über Nennwert"}})
     names.emplace_back(tr(english, german));
   return names;
+}
+
+std::vector<std::string> SweepKeys() {
+  return {"fsb_mhz", "multiplier", "cpu_mhz", "pci_divider", "pci_mhz", "agp_divider", "agp_mhz", "dissipation_w",
+          "above_nominal"};
 }
 
 SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers) {

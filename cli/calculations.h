@@ -15,8 +15,11 @@
 
 namespace cli {
 
-// One named result, as the window shows it.
+// One result, as the window shows it: key is a fixed identifier for
+// machine-readable output, the same in every language; name the header
+// people read.
 struct Field {
+  std::string key;
   std::string name;
   std::string text;
 };
@@ -52,6 +55,7 @@ Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Langua
 // and the names are the same in every one. The dividers' thresholds are
 // read ahead, once for all rows.
 std::vector<std::string> SweepNames(forms::Language tr);
+std::vector<std::string> SweepKeys();
 using SweepTexts = std::array<std::string, 9>;
 SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers);
 

@@ -2,17 +2,20 @@
 // quirvantor-cli: the windows' calculations from the command line.
 #include <CLI/CLI.hpp>
 #include <cstring>
+#include <strings.h>
 #include <iostream>
 #include <unistd.h>
 
 #include "calc/power.h"
+#include "cli/arguments.h"
 #include "cli/calculations.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
-#include "numtext/error.h"
+#include "cli/usage.h"
 #include "forms/main_form.h"
 #include "locale/system_mark.h"
+#include "numtext/error.h"
 #include "numtext/number_to_text.h"
 #include "version.h"
 
@@ -22,63 +25,123 @@ constexpr int kUsageError = 2;
 
 int main(int argc, char** argv) {
   CLI::App app{"The calculations of quirvantor's windows, from the command line.", "quirvantor-cli"};
-  app.set_version_flag("--version", "quirvantor-cli " + std::string(quirvantor::kVersion));
+  app.set_version_flag("-V,-v,--version", "quirvantor-cli " + std::string(quirvantor::kVersion));
+  app.get_help_ptr()->description("print this help, or a subcommand's after it, and exit");
+  app.get_version_ptr()->description("print the version and exit");
   app.require_subcommand(1);
-  // The program-wide options may also follow the subcommand.
   app.fallthrough();
-  std::string format = isatty(STDOUT_FILENO) ? "table" : "csv";
-  app.add_option("--format", format, "table, csv or json (default: table on a terminal, else csv)")
-      ->check(CLI::IsMember({"table", "csv", "json"}));
-  std::string mark;
-  app.add_option("--decimal-mark", mark, "as if the system's decimal mark were this one")
-      ->check(CLI::IsMember({".", ","}));
+  cli::CommonOptions common{isatty(STDOUT_FILENO) ? "table" : "csv", "", false};
+  cli::AddCommonOptions(&app, common);
+  // Every subcommand shows them in its help and takes them after its name.
+  const auto subcommand = [&](const char* name, const char* description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->get_help_ptr()->description("print this help and exit");
+    cli::AddCommonOptions(command, common);
+    return command;
+  };
+  std::string& format = common.format;
+  std::string& mark = common.mark;
+  const bool& crlf = common.crlf;
 
   std::string value;
   std::string memory = "ddr";
-  CLI::App* ram = app.add_subcommand("ram", "memory clock and effective clock from the access time in ns");
-  ram->add_option("NS", value, "access time")->required();
-  ram->add_option("--type", memory, "sdr, ddr or qdr (default ddr)")->check(CLI::IsMember({"sdr", "ddr", "qdr"}));
+  CLI::App* ram = subcommand("ram", "memory clock and effective clock from the access time in ns");
+  ram->add_option("NS", value, "access time of the memory chip in ns")->type_name("")->required();
+  ram->add_option("--type", memory, "sdr, ddr or qdr (default ddr)")
+      ->type_name("KIND")
+      ->check(CLI::IsMember({"sdr", "ddr", "qdr"}).description(""));
 
-  CLI::App* rating = app.add_subcommand("rating", "performance rating of a processor clock in MHz");
-  rating->add_option("MHZ", value)->required();
-  CLI::App* clock = app.add_subcommand("clock", "processor clock of a performance rating");
-  clock->add_option("RATING", value)->required();
-  CLI::App* cfm = app.add_subcommand("cfm", "airflow in cubic feet per minute to m³/h");
-  cfm->add_option("X", value)->required();
-  CLI::App* m3h = app.add_subcommand("m3h", "airflow in m³/h to cubic feet per minute");
-  m3h->add_option("X", value)->required();
-  CLI::App* types = app.add_subcommand("types", "the processor types: name, core voltage, heat factor");
+  CLI::App* rating = subcommand("rating", "performance rating of a processor clock in MHz");
+  rating->add_option("MHZ", value, "processor clock in MHz")->type_name("")->required();
+  CLI::App* clock = subcommand("clock", "processor clock of a performance rating");
+  clock->add_option("RATING", value, "performance rating, such as 1800")->type_name("")->required();
+  CLI::App* cfm = subcommand("cfm", "airflow in cubic feet per minute to m³/h");
+  cfm->add_option("CFM", value, "airflow in cubic feet per minute")->type_name("")->required();
+  CLI::App* m3h = subcommand("m3h", "airflow in m³/h to cubic feet per minute");
+  m3h->add_option("M3H", value, "airflow in m³/h")->type_name("")->required();
+  CLI::App* types = subcommand("types", "the processor types: name, core voltage, heat factor");
 
   cli::CpuOptions cpuOptions;
-  CLI::App* cpu = app.add_subcommand("cpu", "processor, AGP and PCI clocks, and the dissipation");
+  CLI::App* cpu = subcommand("cpu", "processor, AGP and PCI clocks, and the dissipation");
   cli::AddCpuOptions(cpu, cpuOptions, "front-side bus clock in MHz", "multiplier");
+  cli::DescribeCpuOptions(cpu, false);
   cli::CpuOptions sweepOptions;
   std::string plotFile;
-  CLI::App* sweep = app.add_subcommand(
-      "sweep", "the CPU group over a range of the FSB or of the multiplier, one row per step");
+  CLI::App* sweep = subcommand("sweep", "the CPU group over a range of the FSB or of the multiplier, one row per step");
   cli::AddCpuOptions(sweep, sweepOptions, "front-side bus clock in MHz, or FROM:TO:STEP",
                 "multiplier, or FROM:TO:STEP");
-  sweep->add_option("--plot", plotFile, "also draw the clocks into FILE.svg or FILE.png")
+  cli::DescribeCpuOptions(sweep, true);
+  sweep->add_option("--plot", plotFile, "also draw the clocks into FILE, an .svg or .png file")
+      ->type_name("FILE")
       ->check([](const std::string& file) -> std::string {
         const auto ends = [&](const char* suffix) {
           const std::size_t n = std::strlen(suffix);
-          return file.size() > n && file.compare(file.size() - n, n, suffix) == 0;
+          return file.size() > n && strcasecmp(file.c_str() + file.size() - n, suffix) == 0;
         };
-        return ends(".svg") || ends(".png") ? "" : "a .svg or .png file";
+        return ends(".svg") || ends(".png") ? "" : "'" + file + "' is no .svg or .png file";
       });
 
+  std::string topic;
+  CLI::App* help = app.add_subcommand("help", "this help, or with a SUBCOMMAND its help");
+  help->add_option("SUBCOMMAND", topic, "the subcommand to describe")->type_name("");
+
+  const auto unknown = [&](const std::string& name) {
+    std::cerr << "unknown subcommand '" << name << "'; the subcommands are:";
+    for (const CLI::App* each : app.get_subcommands([](const CLI::App*) { return true; }))
+      std::cerr << ' ' << each->get_name();
+    std::cerr << '\n';
+    return kUsageError;
+  };
+  const std::vector<std::string> arguments = cli::Arguments(argc, argv, app);
   try {
-    app.parse(argc, argv);
+    app.parse(std::vector<std::string>(arguments));
+  } catch (const CLI::ExtrasError&) {
+    std::vector<std::string> extras;
+    for (const CLI::App* each : app.get_subcommands()) {
+      const std::vector<std::string> left = each->remaining();
+      extras.insert(extras.end(), left.begin(), left.end());
+    }
+    const std::vector<std::string> left = app.remaining();
+    extras.insert(extras.end(), left.begin(), left.end());
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    const std::string name = chosen.empty() ? "" : chosen.front()->get_name();
+    std::cerr << app.get_name() << ' ' << name << " does not take: " << cli::InTypedOrder(extras, argc, argv) << '\n';
+    for (const std::string& extra : extras)
+      if (extra.starts_with("--") && !chosen.empty() && chosen.front() != sweep && sweep->get_option_no_throw(extra))
+        std::cerr << extra << " belongs to sweep\n";
+    std::cerr << "Run with --help for more information.\n";
+    return kUsageError;
+  } catch (const CLI::RequiredError& error) {
+    // A first word that names no subcommand is the likely mistake.
+    const std::vector<std::string> left = app.remaining();
+    if (app.get_subcommands().empty() && !left.empty() && !left.front().starts_with("-")) return unknown(left.front());
+    app.exit(error);
+    return kUsageError;
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return status == 0 ? 0 : kUsageError;
   }
+  if (*help) {
+    if (topic.empty()) {
+      std::cout << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+      return 0;
+    }
+    for (const CLI::App* each : app.get_subcommands([](const CLI::App*) { return true; }))
+      if (each->get_name() == topic && each != help) {
+        std::cout << each->help(app.get_name());
+        return 0;
+      }
+    return unknown(topic);
+  }
+  if (*cpu) cli::WarnIneffective(cpu, cpuOptions, std::cerr);
+  if (*sweep) cli::WarnIneffective(sweep, sweepOptions, std::cerr);
 
   const char systemMark = mark.empty() ? locale::SystemDecimalMark() : numtext::SystemMarkOf(mark);
   const bool comma = numtext::ProbeDecimalComma(systemMark);
   const numtext::Reading reading{comma, systemMark, [](std::string_view message) { std::cerr << message << '\n'; }};
   const forms::Language tr{comma};
-  const cli::Format chosen = format == "json" ? cli::Format::Json : format == "csv" ? cli::Format::Csv : cli::Format::Table;
+  const cli::Style style{
+      format == "json" ? cli::Format::Json : format == "csv" ? cli::Format::Csv : cli::Format::Table, comma, crlf};
 
   try {
     std::vector<cli::Fields> records;
@@ -97,15 +160,16 @@ int main(int argc, char** argv) {
     } else if (*types) {
       for (const calc::ProcessorType& each : calc::ProcessorTypeTable)
         records.push_back(
-            {{std::string(tr("type", "Typ")), std::string(each.name)},
-             {std::string(tr("core voltage (V)", "Corespannung (V)")), numtext::NumberToText(each.coreVoltage, comma)},
-             {std::string(tr("heat factor", "Wärmefaktor")), numtext::NumberToText(each.heatFactor, comma)}});
+            {{"type", std::string(tr("type", "Typ")), std::string(each.name)},
+             {"core_voltage_v", std::string(tr("core voltage (V)", "Corespannung (V)")),
+              numtext::NumberToText(each.coreVoltage, comma)},
+             {"heat_factor", std::string(tr("heat factor", "Wärmefaktor")), numtext::NumberToText(each.heatFactor, comma)}});
     } else if (*cpu) {
       records.push_back(cli::Cpu(cli::CpuInputOf(cpu, cpuOptions, comma), reading, tr));
     } else if (*sweep) {
-      return cli::Sweep(sweep, sweepOptions, reading, tr, chosen, plotFile);
+      return cli::Sweep(sweep, sweepOptions, reading, tr, style, plotFile);
     }
-    cli::Write(std::cout, chosen, comma, records);
+    cli::Write(std::cout, style, records);
   } catch (const numtext::Error& error) {
     std::cerr << numtext::ReportText(error.what()) << '\n';
     return 1;

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QTextStream>
@@ -134,25 +135,28 @@ int main(int argc, char** argv) {
   // The chart lays out its axes, labels and legend from the event loop.
   QApplication::processEvents();
   const QRectF area(QPointF(0, 0), chart.size());
-  bool saved = false;
-  if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+  // Written aside and moved into place once whole: never a half-written plot.
+  QSaveFile out(file);
+  bool saved = out.open(QIODevice::WriteOnly);
+  if (saved && file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&out);
     svg.setSize(area.size().toSize());
     svg.setViewBox(area);
     svg.setTitle(arg(2));
     QPainter painter(&svg);
     scene.render(&painter, area, area);
     saved = painter.end();
-  } else {
+  } else if (saved) {
     QImage image(area.size().toSize(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, area, area);
     painter.end();
-    saved = image.save(file);
+    saved = image.save(&out, "PNG");
   }
+  saved = saved && out.commit();
   scene.removeItem(&chart);
   if (!saved) std::fprintf(stderr, "cannot write %s\n", argv[1]);
   return saved ? 0 : 1;

@@ -50,6 +50,13 @@ std::optional<__int128> Scaled(Fixed value, int scale) {
   return value.digits;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted.append(text);
+  quoted += '\'';
+  return quoted;
+}
+
 }  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -62,24 +69,38 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range) {
+std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range, std::string* why) {
+  const auto fail = [&](std::string reason) -> std::optional<DecimalSteps> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
   const std::vector<std::string_view> parts = Split(range, ':');
-  if (parts.size() != 3) return std::nullopt;
+  if (parts.size() == 2) return fail(Quoted(range) + " lacks its STEP: FROM:TO:STEP");
+  if (parts.size() != 3)
+    return fail(Quoted(range) + " has " + std::to_string(parts.size()) + " parts, not FROM:TO:STEP");
   const std::optional<Fixed> from = ParseFixed(parts[0]);
   const std::optional<Fixed> to = ParseFixed(parts[1]);
   const std::optional<Fixed> by = ParseFixed(parts[2]);
-  if (!from || !to || !by) return std::nullopt;
+  const char* const names[] = {"FROM", "TO", "STEP"};
+  const bool read[] = {from.has_value(), to.has_value(), by.has_value()};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!read[i])
+      return fail(std::string(names[i]) + " " + Quoted(parts[i]) + " is no plain decimal of at most " +
+                  std::to_string(kMaxDigits) + " digits");
   DecimalSteps steps;
   steps.scale_ = std::max({from->scale, to->scale, by->scale});
-  if (steps.scale_ > kMaxDigits) return std::nullopt;
   const std::optional<__int128> first = Scaled(*from, steps.scale_);
   const std::optional<__int128> last = Scaled(*to, steps.scale_);
   const std::optional<__int128> step = Scaled(*by, steps.scale_);
-  if (!first || !last || !step || *step <= 0 || *first > *last) return std::nullopt;
+  if (!first || !last || !step)
+    return fail(Quoted(range) + " needs more than " + std::to_string(kMaxDigits) +
+                " digits once every part has the most decimals of any");
+  if (*step <= 0) return fail("STEP " + std::string(parts[2]) + " is not above 0");
+  if (*first > *last) return fail("FROM " + std::string(parts[0]) + " lies above TO " + std::string(parts[1]));
   steps.from_ = *first;
   steps.step_ = *step;
   const __int128 count = (*last - steps.from_) / steps.step_ + 1;
-  if (count > static_cast<__int128>(UINT64_MAX)) return std::nullopt;
+  if (count > static_cast<__int128>(UINT64_MAX)) return fail(Quoted(range) + " has more than 2^64 steps");
   steps.count_ = static_cast<std::uint64_t>(count);
   return steps;
 }

@@ -16,9 +16,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 // value at most TO: counted, not accumulated, so that no rounding drifts.
 class DecimalSteps {
  public:
-  // None when a part is no plain decimal, STEP is not above 0, FROM is above
-  // TO, or the values need more digits than fit.
-  static std::optional<DecimalSteps> Parse(std::string_view range);
+  // None when there are not three parts, a part is no plain decimal, STEP is
+  // not above 0, FROM is above TO, or the values need more digits than fit;
+  // then why, when given, says which.
+  static std::optional<DecimalSteps> Parse(std::string_view range, std::string* why = nullptr);
 
   std::uint64_t count() const { return count_; }
   // The i-th value as a user would type it, with this decimal mark.

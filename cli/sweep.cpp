@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli/interrupt.h"
 #include "cli/output.h"
 #include "cli/steps.h"
 #include "numtext/error.h"
@@ -21,29 +25,62 @@ namespace {
 
 // A bar on the terminal's standard error for a sweep that takes more than a
 // second; nothing where stderr is no terminal. Drawn again only when the
-// percentage moves on.
+// percentage moves on, except where the rows go to the same terminal: there
+// it is cleared before each row and drawn again after it, so that a row and
+// the bar never share a line.
 class Progress {
  public:
-  explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {}
+  explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {
+    if (!shown_) return;
+    struct stat out {}, err {};
+    shared_ = isatty(STDOUT_FILENO) && fstat(STDOUT_FILENO, &out) == 0 && fstat(STDERR_FILENO, &err) == 0 &&
+              out.st_rdev == err.st_rdev;
+    // Narrower than the terminal, or a wrapped bar could not be drawn over.
+    winsize size {};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      width_ = std::min<std::size_t>(width_, size.ws_col > 9 ? size.ws_col - 9u : 0u);
+      shown_ = width_ >= 10;
+    }
+  }
 
+  // Before a row goes out.
+  void clear() {
+    if (shared_ && drawn_ >= 0) erase();
+  }
+
+  // After the row: done rows of all.
   void update(std::uint64_t done) {
-    if (!shown_ || done % 4096 != 0) return;
+    if (!shown_) return;
+    if (!started_) {
+      if (done % 4096 != 0 || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+      started_ = true;
+    }
     const auto percent = static_cast<int>(100 * done / rows_);
     if (percent == drawn_) return;
-    if (std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
-    const auto filled = static_cast<std::size_t>(40 * done / rows_);
-    std::fprintf(stderr, "\r[%-40s] %3d%%", std::string(filled, '#').c_str(), percent);
+    if (shared_) std::cout.flush();
+    const auto filled = static_cast<std::size_t>(static_cast<double>(width_) * static_cast<double>(done) /
+                                                 static_cast<double>(rows_));
+    std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(filled, '#').c_str(),
+                 std::string(width_ - filled, ' ').c_str(), percent);
     drawn_ = percent;
   }
 
   void end() {
-    if (drawn_ >= 0) std::fprintf(stderr, "\r%48s\r", "");
+    if (drawn_ >= 0) erase();
   }
 
  private:
+  void erase() {
+    std::fprintf(stderr, "\r%*s\r", static_cast<int>(width_ + 7), "");
+    drawn_ = -1;
+  }
+
   std::uint64_t rows_;
   bool shown_;
-  int drawn_ = -1;  // the percentage on the terminal, -1 before the first
+  bool shared_ = false;  // the rows go to the bar's terminal
+  bool started_ = false;
+  std::size_t width_ = 40;
+  int drawn_ = -1;  // the percentage on the terminal, -1 when none is
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -57,6 +94,10 @@ class PlotHelper {
     args.insert(args.end(), titles.begin(), titles.end());
     pid_ = fork();
     if (pid_ == 0) {
+      // Ctrl-C reaches the whole process group: the sweep ends its rows and
+      // then lets the helper draw them.
+      std::signal(SIGINT, SIG_IGN);
+      std::signal(SIGTERM, SIG_IGN);
       dup2(fds[0], STDIN_FILENO);
       close(fds[0]);
       close(fds[1]);
@@ -119,14 +160,15 @@ class PlotHelper {
 }  // namespace
 
 int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, forms::Language tr,
-          Format format, const std::string& plotFile) {
+          Style style, const std::string& plotFile) {
   const bool fsbRange = options.input.fsb.find(':') != std::string::npos;
   const bool multiRange = options.input.multi.find(':') != std::string::npos;
   if (fsbRange == multiRange)
     throw CLI::ValidationError("sweep", "needs one range: --fsb FROM:TO:STEP or --multi FROM:TO:STEP");
+  std::string why;
   const std::optional<DecimalSteps> steps =
-      DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi);
-  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", "FROM:TO:STEP with STEP > 0 and FROM <= TO");
+      DecimalSteps::Parse(fsbRange ? options.input.fsb : options.input.multi, &why);
+  if (!steps) throw CLI::ValidationError(fsbRange ? "--fsb" : "--multi", why);
   CpuInput input = CpuInputOf(command, options, reading.comma);
   std::string& swept = fsbRange ? input.fsb : input.multi;
 
@@ -151,25 +193,29 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
                                            text("nominal", "Nennwert"), text("above nominal", "über Nennwert"),
                                            text("divider switch", "Teilerwechsel")});
   }
-  RowWriter writer(std::cout, format, reading.comma, names, std::vector<std::size_t>(names.size(), 8));
+  CatchInterrupts();
+  RowWriter writer(std::cout, style, SweepKeys(), names, std::vector<std::size_t>(names.size(), 8));
   Progress progress(steps->count());
-  for (std::uint64_t i = 0; i < steps->count(); ++i) {
+  for (std::uint64_t i = 0; i < steps->count() && !Interrupted(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
       const SweepTexts row = SweepRow(input, quiet, dividers);
+      progress.clear();
       writer.row(row);
       if (plot) plot->add(row, fsbRange);
     } catch (const numtext::Error& error) {
-      writer.finish();
       progress.end();
+      writer.finish();
       std::cerr << tr("row ", "Zeile ") << i + 1 << " (" << swept << "): " << numtext::ReportText(error.what()) << '\n';
       return 1;
     }
     progress.update(i + 1);
   }
-  writer.finish();
   progress.end();
-  if (plot && !plot->finish()) {
+  writer.finish();
+  const bool drawn = !plot || plot->finish();
+  if (Interrupted()) EndBy(Interrupted());
+  if (!drawn) {
     std::cerr << "cannot draw " << plotFile << '\n';
     return 1;
   }

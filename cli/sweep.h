@@ -11,6 +11,6 @@ namespace cli {
 // step, streamed; with plotFile, the helper draws the rows as well. Returns
 // the exit status; throws CLI's usage errors.
 int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Reading& reading, forms::Language tr,
-          Format format, const std::string& plotFile);
+          Style style, const std::string& plotFile);
 
 }  // namespace cli

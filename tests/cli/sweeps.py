@@ -2,20 +2,26 @@
 """The sweeps of quirvantor-cli at their edges, read back with csv and json:
 sweeps.py PROGRAM"""
 import csv
+import fcntl
 import io
 import json
 import os
 import pty
+import random
 import re
 import select
+import signal
 import shutil
 import struct
+import termios
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ET
 import zlib
+from decimal import Decimal
 
 CLI = sys.argv[1]
 failures = []
@@ -83,7 +89,7 @@ check("two marks read as 0", all(row[3] == "1/4" for row in table), [row[3] for 
 done = run("--format", "json", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
 check("bad threshold status", done.returncode == 1, done.returncode)
 written = json.loads(done.stdout)
-check("bad threshold rows before", [row["FSB (MHz)"] for row in written] == ["130"], written)
+check("bad threshold rows before", [row["fsb_mhz"] for row in written] == ["130"], written)
 check("bad threshold message", done.stderr.strip() == "row 2 (135): 'x' ist kein gültiger Gleitkommawert.", done.stderr)
 done = run("--format", "csv", "sweep", "--fsb", "130:140:5", "--multi", "10", "--pci", "133.33/x/200")
 check("bad threshold csv", list(csv.reader(io.StringIO(done.stdout, newline="")))[-1][0] == "130", done.stdout)
@@ -147,6 +153,129 @@ sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=subprocess.P
 time.sleep(3)
 sweep.kill()
 check("no progress bar on a pipe", sweep.communicate()[1] == b"")
+
+# Rows and the bar on the same terminal: what the screen holds, by a terminal
+# of 130 columns that wraps as a real one does, is the header, whole rows and
+# at most the bar on the last line; once the sweep is interrupted, not even that.
+class Screen:
+    def __init__(self, columns):
+        self.columns, self.lines, self.row, self.column, self.wrap = columns, [[]], 0, 0, False
+        self.unknown = []
+
+    def feed(self, data):
+        for part in re.findall(r"[^\r\n\x00-\x1f]+|[\x00-\x1f]", data):
+            if part == "\r":
+                self.column, self.wrap = 0, False
+            elif part == "\n":
+                self.down()
+            elif part < " ":
+                self.unknown.append(part)
+            else:
+                for char in part:
+                    if self.wrap:
+                        self.down()
+                        self.column, self.wrap = 0, False
+                    line = self.lines[self.row]
+                    line.extend(" " * (self.column + 1 - len(line)))
+                    line[self.column] = char
+                    if self.column + 1 < self.columns:
+                        self.column += 1
+                    else:
+                        self.wrap = True
+
+    def down(self):
+        self.row += 1
+        if self.row == len(self.lines):
+            self.lines.append([])
+
+    def text(self):
+        return ["".join(line).rstrip() for line in self.lines]
+
+
+controller, terminal = pty.openpty()
+fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 130, 0, 0))
+sweep = subprocess.Popen([CLI, "sweep", "--fsb", "100:200:0.0001", "--multi", "13.5"], stdout=terminal,
+                         stderr=terminal)
+os.close(terminal)
+
+
+def shown():
+    try:
+        return os.read(controller, 65536).decode()
+    except OSError:  # the terminal's last writer has gone
+        return ""
+
+
+screen, bars, deadline = Screen(130), 0, time.monotonic() + 60
+while bars < 200 and time.monotonic() < deadline and (data := shown()):
+    bars += data.count("%")
+    screen.feed(data)
+sweep.send_signal(signal.SIGINT)
+while data := shown():
+    screen.feed(data)
+os.close(controller)
+sweep.wait()
+lines = screen.text()
+check("shared terminal: the bar was drawn", bars >= 200, bars)
+check("shared terminal: nothing but text", not screen.unknown, screen.unknown[:5])
+check("shared terminal: header", lines[0].split()[:3] == ["FSB", "(MHz)", "multiplier"], lines[0])
+number = r"\d+(\.\d+)?"
+whole = re.compile(rf"1\d\d(\.\d{{1,4}})? +13\.5 +{number} +1/[3-6] +{number} +[12]/[2-5] +{number}( +PCI( AGP)?| +AGP)?")
+broken = [line for line in lines[1:-1] if not whole.fullmatch(line)]
+check("shared terminal: whole rows", not broken and len(lines) > 100, (len(lines), broken[:3]))
+fsb = [Decimal(line.split()[0]) for line in lines[1:-1]] if not broken else []
+check("shared terminal: every row", fsb and fsb == [Decimal(100) + Decimal("0.0001") * i for i in range(len(fsb))], fsb[-3:])
+check("shared terminal: bar cleared", lines[-1] == "", lines[-1])
+
+# Interrupted at random moments, a sweep ends the row it writes, closes its
+# output and ends by the signal; what it wrote parses, every row whole and in
+# order, and a plot is whole or absent. Seeded: QUIRVANTOR_SEED=N repeats a run.
+seed = int(os.environ.get("QUIRVANTOR_SEED", random.randrange(1 << 32)))
+rng = random.Random(seed)
+
+
+def plot_whole(path):
+    if not os.path.exists(path):
+        return True
+    if path.endswith(".svg"):
+        ET.parse(path)
+        return True
+    return open(path, "rb").read()[-12:] == b"\0\0\0\0IEND\xaeB`\x82"
+
+
+with tempfile.TemporaryDirectory() as folder:
+    for trial in range(8):
+        kind = rng.choice(["csv", "json"])
+        sent = rng.choice([signal.SIGINT, signal.SIGTERM])
+        delay = rng.uniform(0, 0.3)
+        plot = os.path.join(folder, f"cut{trial}.{'svg' if trial % 2 else 'png'}") if trial % 4 == 3 else None
+        name = f"interrupted {kind} by {sent.name} {delay:.3f} s after its first byte, plot {plot} (seed {seed})"
+        sweep = subprocess.Popen([CLI, "--format", kind, "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
+                                 + (["--plot", plot] if plot else []), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        out = [sweep.stdout.read(1)]
+        reader = threading.Thread(target=lambda: out.append(sweep.stdout.read()))
+        reader.start()
+        time.sleep(delay)
+        sweep.send_signal(sent)
+        reader.join(120)
+        status = sweep.wait(120)
+        errors = sweep.stderr.read().decode()
+        text = b"".join(out).decode()
+        check(name + ": status", status == -sent, (status, errors))
+        try:
+            if kind == "csv":
+                check(name + ": whole last line", text.endswith("\n"), text[-40:])
+                table = list(csv.reader(io.StringIO(text, newline="")))
+                check(name + ": header", table[0][0] == "fsb_mhz", table[0])
+                written = [row[0] for row in table[1:] if len(row) == 9]
+                check(name + ": whole rows", len(written) == len(table) - 1, table[-1])
+            else:
+                written = [row["fsb_mhz"] for row in json.loads(text)]
+            last = f"{(Decimal(len(written) - 1) * Decimal('0.00001')).normalize():f}"
+            check(name + ": rows in order", not written or written[-1] == last, (len(written), written[-1:]))
+            check(name + ": plot", plot is None or plot_whole(plot), plot)
+        except (ValueError, ET.ParseError, IndexError) as error:
+            check(name + ": parses", False, f"{error}: {text[-80:]!r}")
 
 if failures:
     print("\n".join(failures))

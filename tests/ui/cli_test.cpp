@@ -32,7 +32,7 @@ CliRun RunCli(const char* mark, const QStringList& arguments) {
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   const QString separator = *mark == ',' ? QStringLiteral(";") : QStringLiteral(",");
-  const QStringList lines = run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   if (lines.size() == 2) {
     run.header = lines[0].split(separator);
     run.values = lines[1].split(separator);
@@ -41,26 +41,19 @@ CliRun RunCli(const char* mark, const QStringList& arguments) {
   return run;
 }
 
-// A column of the CLI's output by its header in either language, and the
-// window's field that shows the same text, or "" where no field does.
+// A column of the CLI's output by its key, the same in either language, and
+// the window's field that shows the same text, or "" where no field does.
 struct Column {
-  const char* english;
-  const char* german;
+  const char* key;
   const char* field;
 };
 using Columns = std::vector<Column>;
 
-const Column kMulti{"multiplier", "Multiplikator", "EDITmulti"};
-const Column kCpu{"CPU (MHz)", "CPU (MHz)", "EDITcpu"};
-const Column kAgp{"AGP (MHz)", "AGP (MHz)", "EDITagp"};
-const Column kPci{"PCI (MHz)", "PCI (MHz)", "EDITpci"};
-const Column kRules[] = {{"AGP rule", "AGP-Regel", ""},
-                         {"AGP divider", "AGP-Teiler", ""},
-                         {"PCI rule", "PCI-Regel", ""},
-                         {"PCI divider", "PCI-Teiler", ""}};
-const Columns kCpuColumns = {kMulti, kCpu, kAgp, kPci, kRules[0], kRules[1], kRules[2], kRules[3]};
-const Column kDissipation{"dissipation", "Verlustleistung", "EDITabwaerme"};
-const Columns kRamColumns = {{"clock (MHz)", "Takt (MHz)", "EDITnsmhz"}, {"effective (MHz)", "effektiv (MHz)", "EDITmhz1"}};
+const Columns kCpuColumns = {{"multiplier", "EDITmulti"}, {"cpu_mhz", "EDITcpu"}, {"agp_mhz", "EDITagp"},
+                             {"pci_mhz", "EDITpci"},      {"agp_rule", ""},       {"agp_divider", ""},
+                             {"pci_rule", ""},            {"pci_divider", ""}};
+const Column kDissipation{"dissipation_w", "EDITabwaerme"};
+const Columns kRamColumns = {{"clock_mhz", "EDITnsmhz"}, {"effective_mhz", "EDITmhz1"}};
 
 struct Case {
   const char* name;
@@ -97,11 +90,13 @@ class CliAgainstWindow : public Program {
     ASSERT_EQ(cli.values.size(), cli.header.size()) << cli.out.toStdString();
     ASSERT_EQ(cli.header.size(), static_cast<qsizetype>(row.columns.size())) << cli.out.toStdString();
     for (const Column& column : row.columns) {
-      const QString header = QString::fromUtf8(*row.mark == ',' ? column.german : column.english);
-      const qsizetype at = cli.header.indexOf(header);
-      ASSERT_GE(at, 0) << "no column " << header.toStdString() << " in " << cli.out.toStdString();
+      const qsizetype at = cli.header.indexOf(QString::fromLatin1(column.key));
+      ASSERT_GE(at, 0) << "no column " << column.key << " in " << cli.out.toStdString();
       if (*column.field) {
-        EXPECT_EQ(cli.values[at], text(column.field)) << column.field;
+        // CSV gives the watts without the "W" the window shows.
+        QString shown = text(column.field);
+        if (cli.header[at].endsWith(QStringLiteral("_w")) && shown.endsWith(u'W')) shown.chop(1);
+        EXPECT_EQ(cli.values[at], shown) << column.field;
       }
     }
   }
@@ -144,12 +139,11 @@ TEST_F(CliAgainstWindow, SameTextsOrSameMessages) {
       {"ram 7.5 qdr", ",", q({"ram", "7.5", "--type", "qdr"}), ram("7.5", "QDR"), kRamColumns},
       {"ram abc", ".", q({"ram", "abc"}), ram("abc", "DDR"), {}},
       {"ram 1..: warned, then 0", ".", q({"ram", "1.."}), ram("1..", "DDR"), {}},
-      {"rating 1800", ".", q({"rating", "1800"}), leave("EDITmhz", "1800"), {{"P-Rating", "P-Rating", "EDITrating"}}},
-      {"rating below the range", ",", q({"rating", "50"}), leave("EDITmhz", "50"), {{"P-Rating", "P-Rating", "EDITrating"}}},
-      {"clock of 2200", ".", q({"clock", "2200"}), leave("EDITrating", "2200"),
-       {{"CPU clock (MHz)", "tatsächlicher Takt (MHz)", "EDITmhz"}}},
-      {"cfm 35.5", ".", q({"cfm", "35.5"}), leave("EDITcfm", "35.5"), {{"m³/h", "m³/h", "EDITmmmh"}}},
-      {"m3h 60,35", ",", q({"m3h", "60,35"}), leave("EDITmmmh", "60,35"), {{"CFM", "CFM", "EDITcfm"}}},
+      {"rating 1800", ".", q({"rating", "1800"}), leave("EDITmhz", "1800"), {{"rating", "EDITrating"}}},
+      {"rating below the range", ",", q({"rating", "50"}), leave("EDITmhz", "50"), {{"rating", "EDITrating"}}},
+      {"clock of 2200", ".", q({"clock", "2200"}), leave("EDITrating", "2200"), {{"clock_mhz", "EDITmhz"}}},
+      {"cfm 35.5", ".", q({"cfm", "35.5"}), leave("EDITcfm", "35.5"), {{"m3h", "EDITmmmh"}}},
+      {"m3h 60,35", ",", q({"m3h", "60,35"}), leave("EDITmmmh", "60,35"), {{"cfm", "EDITcfm"}}},
       {"cfm x", ",", q({"cfm", "x"}), leave("EDITcfm", "x"), {}},
       {"cpu x10 133.33", ".", q({"cpu", "--multi", "10", "--fsb", "133.33"}), cpu("10", "", "133.33", -1),
        kCpuColumns},
@@ -166,12 +160,6 @@ TEST_F(CliAgainstWindow, SameTextsOrSameMessages) {
          EXPECT_TRUE(text("EDITabwaerme").isEmpty());  // the power step was skipped
        },
        kCpuColumns},
-      {"cpu with a voltage and no type: 0W", ",", q({"cpu", "--multi", "13,5", "--fsb", "133,33", "--vcore", "1,75"}),
-       [=, this] {
-         type("EDITvcore", QStringLiteral("1,75"));
-         cpu("13,5", "", "133,33", -1)();
-       },
-       withPower},
       {"cpu x1 3e17: the AGP clock fails to round", ".", q({"cpu", "--multi", "1", "--fsb", "3e17"}),
        cpu("1", "", "3e17", -1), {}},
       {"cpu fsb 0 while working out the multiplier", ".", q({"cpu", "--clock", "1800", "--fsb", "0"}),

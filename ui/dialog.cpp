@@ -41,10 +41,7 @@ QSize FadingDialog::outerSize() const {
   return size() + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-void FadingDialog::setOuterHeight(int height) {
-  const QMargins m = frameMargins();
-  SetFixedClientSize(this, QSize(width(), height - m.top() - m.bottom()));
-}
+void FadingDialog::setClientHeight(int height) { SetFixedClientSize(this, QSize(width(), height)); }
 
 void FadingDialog::placeCentred() {
   const QRect main = FrameGeometry(mainWindow_);

@@ -13,8 +13,9 @@ namespace ui {
 
 namespace {
 
-constexpr int kCollapsedHeight = 219;
-constexpr int kExpandedHeight = 344;
+// Client heights: the frame around them is the window manager's.
+constexpr int kCollapsedHeight = 192;
+constexpr int kExpandedHeight = 317;
 
 // Check box, threshold field and unit label of each row.
 constexpr const char* kPciNames[3][3] = {
@@ -114,7 +115,7 @@ calc::DividerSettings TFRMteiler::settings() const {
 }
 
 void TFRMteiler::CBOXteilerClick(bool checked) {
-  setOuterHeight(checked ? kExpandedHeight : kCollapsedHeight);
+  setClientHeight(checked ? kExpandedHeight : kCollapsedHeight);
   BTNteiler->move(BTNteiler->x(), checked ? 288 : 160);
   GBOXagp->setVisible(checked);
   GBOXagp->setEnabled(checked);

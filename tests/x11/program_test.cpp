@@ -129,7 +129,7 @@ TEST_F(RunningProgram, ItReadsNoCommandLine) {
 }
 
 TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
-  useOwnDesktop({.windowManager = false, .compositor = true});
+  useOwnDesktop({.windowManager = nullptr, .compositor = true});
   const xcb_window_t window = launch();
   ASSERT_NE(window, XCB_WINDOW_NONE);
   const QPoint origin = x().clientOrigin(window);
@@ -153,7 +153,7 @@ TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
 }
 
 TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
-  useOwnDesktop({.windowManager = false, .compositor = false});  // nothing else writes the icon
+  useOwnDesktop({.windowManager = nullptr, .compositor = false});  // nothing else writes the icon
   const xcb_window_t window = launch();
   ASSERT_NE(window, XCB_WINDOW_NONE);
   // Width, height, then that many ARGB pixels, for each size.

@@ -24,15 +24,17 @@ inline constexpr std::array<DividerRow, 3> kPciRows{{{"CBOXpci1", "EDITpci2"}, {
 inline constexpr std::array<DividerRow, 3> kAgpRows{{{"CBOXagp1", "EDITagp2"}, {"CBOXagp2", "EDITagp3"},
                                                      {"CBOXagp3", "EDITagp4"}}};
 
-// What the separate AGP dividers change: the dialog's height, where its close
-// button stands, and the PCI group's caption, which names the PCI dividers
-// alone while the AGP group is shown.
+// What the separate AGP dividers change: the dialog's client height (the
+// frame around it is the window manager's, taller on some desktops than the
+// 27 pixels the layout was drawn with), where its close button stands, and
+// the PCI group's caption, which names the PCI dividers alone while the AGP
+// group is shown.
 struct TeilerState {
-  int outerHeight;
+  int clientHeight;
   int closeTop;
   Text pciCaption;
 };
-inline constexpr TeilerState kCollapsed{219, 160, {"GBOXpci", "AGP / PCI", "Teiler für AGP u. PCI"}};
-inline constexpr TeilerState kExpanded{344, 288, {"GBOXpci", "PCI", "Teiler für PCI"}};
+inline constexpr TeilerState kCollapsed{192, 160, {"GBOXpci", "AGP / PCI", "Teiler für AGP u. PCI"}};
+inline constexpr TeilerState kExpanded{317, 288, {"GBOXpci", "PCI", "Teiler für PCI"}};
 
 }  // namespace forms

@@ -2,8 +2,13 @@
 #include "ui/dialog.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
+#include <optional>
+#include <xcb/xcb.h>
 
 #include "numtext/rounding.h"
 #include "ui/controls.h"
@@ -17,6 +22,27 @@ namespace {
 QMargins FrameMargins(const QWidget* window) { return window->windowHandle()->frameMargins(); }
 
 QRect FrameGeometry(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
+
+// Where the X server has the client area of a mapped window, in logical
+// pixels; nothing elsewhere.
+std::optional<QPoint> ServerClientOrigin(const QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->testAttribute(Qt::WA_Mapped))
+    return std::nullopt;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return std::nullopt;
+  const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_translate_coordinates_reply_t* reply =
+      xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+  if (!reply) return std::nullopt;
+  const QPoint device(reply->dst_x, reply->dst_y);
+  std::free(reply);
+  const QRect screen = window->screen()->geometry();
+  const qreal ratio = window->devicePixelRatioF();
+  // The screen's origin is the same in both kinds of pixels.
+  return screen.topLeft() + (device - screen.topLeft()) / ratio;
+}
 
 // Round, ties to even, as every number of the program: an odd difference of
 // widths puts the dialog on the even one of the two middle pixels.
@@ -44,9 +70,14 @@ QSize FadingDialog::outerSize() const {
   return size() + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-void FadingDialog::setOuterHeight(int height) {
-  const QMargins m = frameMargins();
-  SetFixedClientSize(this, QSize(width(), height - m.top() - m.bottom()));
+void FadingDialog::setClientHeight(int height) {
+  // Qt asks for its idea of the client's place with every resize, in the
+  // request and in the size hints. Some window managers (IceWM) tell it a
+  // place a title bar's height below the real one, and then move the dialog
+  // there: Qt's idea is set right first.
+  if (const std::optional<QPoint> real = ServerClientOrigin(this); real && *real != pos())
+    setGeometry(QRect(*real, size()));
+  SetFixedClientSize(this, QSize(width(), height));
 }
 
 void FadingDialog::placeCentred() {

@@ -26,7 +26,10 @@ class FadingDialog : public QDialog {
   // Outer size as the window system will draw it; before the dialog was
   // first mapped its frame is taken to be as wide as the main window's.
   QSize outerSize() const;
-  void setOuterHeight(int height);
+  // The height of the client area, whatever the frame: the controls are laid
+  // out in client pixels, and the same outer height would cut them off under
+  // a taller title bar.
+  void setClientHeight(int height);
 
   void FormActivate();
   void fadeOutAndClose();

@@ -2,12 +2,14 @@
 #include "ui/platform.h"
 
 #include <QDir>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstring>
 #include <QLibraryInfo>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace ui {
 
@@ -16,14 +18,6 @@ namespace {
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
-}
-
-bool XAnswers(const std::string& display) {
-  if (display.empty()) return false;
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const bool ok = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return ok;
 }
 
 // A Wayland display is a socket, by absolute path or in XDG_RUNTIME_DIR.
@@ -87,11 +81,35 @@ PlatformChoice ChoosePlatform(std::string_view requested, const Displays& d) {
 Displays ProbeDisplays() {
   Displays d;
   d.x = Env("DISPLAY");
-  d.xReachable = XAnswers(d.x);
   d.wayland = Env("WAYLAND_DISPLAY");
   d.waylandReachable = WaylandAnswers(d.wayland);
   d.waylandPlugin = d.waylandReachable && WaylandPluginInstalled();
   return d;
+}
+
+StartChoice ChooseStart(std::string_view requested, Displays displays) {
+  displays.xReachable = !displays.x.empty();
+  const PlatformChoice answering = ChoosePlatform(requested, displays);
+  displays.xReachable = false;
+  const PlatformChoice silent = ChoosePlatform(requested, displays);
+  // Where it makes no difference whether X answers, no X server is tried.
+  if (!answering.error.empty() ||
+      (answering.platform == silent.platform && answering.error == silent.error))
+    return {answering, ""};
+  if (silent.platform != "wayland") return {answering, silent.error};
+  // Wayland after X: should the compositor fail Qt too, both were tried.
+  displays.waylandReachable = false;
+  return {{"xcb;wayland", ""}, ChoosePlatform(requested, displays).error};
+}
+
+namespace {
+bool StartsWith(const QString& text, const char* start) { return text.startsWith(QLatin1String(start)); }
+}  // namespace
+
+bool IsUnansweredDisplay(const char* category, const QString& message) {
+  return (std::strcmp(category, "qt.qpa.xcb") == 0 && StartsWith(message, "could not connect to display")) ||
+         (std::strcmp(category, "qt.qpa.plugin") == 0 &&
+          StartsWith(message, "Could not load the Qt platform plugin"));
 }
 
 }  // namespace ui

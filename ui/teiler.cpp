@@ -63,7 +63,7 @@ calc::DividerSettings TFRMteiler::settings() const {
 
 void TFRMteiler::CBOXteilerClick(bool checked) {
   const forms::TeilerState& state = checked ? forms::kExpanded : forms::kCollapsed;
-  setOuterHeight(state.outerHeight);
+  setClientHeight(state.clientHeight);
   BTNteiler->move(BTNteiler->x(), state.closeTop);
   GBOXagp->setVisible(checked);
   GBOXagp->setEnabled(checked);

@@ -58,7 +58,7 @@ TEST(Forms, WindowsLieWithinTheirClientArea) {
       if (control.parent.empty()) {
         EXPECT_LE(control.place.left + control.place.width, row.form.client.width) << control.name;
         // The divider dialog's AGP group shows below the collapsed height.
-        const int height = row.form.name == "FRMteiler" ? forms::kExpanded.outerHeight : row.form.client.height;
+        const int height = row.form.name == "FRMteiler" ? forms::kExpanded.clientHeight : row.form.client.height;
         EXPECT_LE(control.place.top + control.place.height, height) << control.name;
       }
 }

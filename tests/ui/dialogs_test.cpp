@@ -93,15 +93,17 @@ TEST_F(Dialogs, SeparateAgpDividersGrowTheDialog) {
     auto* close = closeButton();
     whileShown(teiler, [&] {
       QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
-      EXPECT_EQ(teiler->frameGeometry().height(), 344);
+      EXPECT_EQ(teiler->height(), 317);  // the client area: the frame is the window manager's
       EXPECT_EQ(close->y(), 288);
+      EXPECT_TRUE(teiler->rect().contains(close->geometry()));
       EXPECT_TRUE(agp->isVisible());
       EXPECT_TRUE(agp->isEnabled());
       EXPECT_EQ(pci->title(), QString::fromUtf8(row.expandedCaption));
       find("CBOXteiler")->setFocus();
       QTest::keyClick(find("CBOXteiler"), Qt::Key_Space);
-      EXPECT_EQ(teiler->frameGeometry().height(), 219);
+      EXPECT_EQ(teiler->height(), 192);
       EXPECT_EQ(close->y(), 160);
+      EXPECT_TRUE(teiler->rect().contains(close->geometry()));
       EXPECT_FALSE(agp->isVisible());
       EXPECT_FALSE(agp->isEnabled());
       EXPECT_EQ(pci->title(), QString::fromUtf8(row.collapsedCaption));

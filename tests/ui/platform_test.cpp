@@ -49,4 +49,40 @@ TEST(PlatformChoice, AnAnsweringXServerWinsAndAnUnreachableDisplayIsNamed) {
   }
 }
 
+struct StartRow {
+  const char* requested;
+  ui::Displays displays;  // xReachable is left to Qt's connection
+  const char* platform;
+  const char* error;
+  const char* failure;  // when Qt cannot open the X display
+};
+
+TEST(PlatformChoice, BeforeQtTriesTheXServerTheLineForItsSilenceIsReady) {
+  const char* const x0 = "quirvantor: cannot reach the display named by DISPLAY (:0)";
+  const StartRow rows[] = {
+      {"", {":0", false, "", false, false}, "xcb", "", x0},
+      {"", {":0", false, "wayland-0", true, true}, "xcb;wayland", "",
+       "quirvantor: cannot reach the display named by DISPLAY (:0) nor WAYLAND_DISPLAY (wayland-0)"},
+      {"", {":0", false, "wayland-0", true, false}, "xcb", "",
+       "quirvantor: cannot reach the display named by DISPLAY (:0), and Qt's Wayland platform "
+       "(qt6-wayland) is not installed"},
+      {"", {":0", false, "w", false, false}, "xcb", "",
+       "quirvantor: cannot reach the display named by DISPLAY (:0) nor WAYLAND_DISPLAY (w)"},
+      {"xcb", {":0", false, "wayland-0", true, true}, "", "", x0},
+      // No X server is tried: nothing to say for it.
+      {"wayland", {":0", false, "wayland-0", true, true}, "", "", ""},
+      {"", {"", false, "wayland-0", true, true}, "wayland", "", ""},
+      {"offscreen", {":0", false, "", false, false}, "", "", ""},
+      {"", {}, "", kNone, ""},
+  };
+  for (const StartRow& row : rows) {
+    SCOPED_TRACE(std::string(row.requested) + " DISPLAY=" + row.displays.x +
+                 " WAYLAND_DISPLAY=" + row.displays.wayland);
+    const ui::StartChoice start = ui::ChooseStart(row.requested, row.displays);
+    EXPECT_EQ(start.choice.platform, row.platform);
+    EXPECT_EQ(start.choice.error, row.error);
+    EXPECT_EQ(start.failure, row.failure);
+  }
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(WaylandSession, AloneItRunsThereUnderItsDesktopId) {
 }
 
 TEST_F(WaylandSession, WithAnXServerAtHandItTakesTheXServer) {
-  const xsession::Desktop x({.windowManager = false, .compositor = false});
+  const xsession::Desktop x({.windowManager = nullptr, .compositor = false});
   launch({"DISPLAY=" + x.display(), "XDG_SESSION_TYPE=wayland"}, "/dev/null");
   const x11test::XClient client(x.display());
   EXPECT_TRUE(QTest::qWaitFor([&] { return client.findClient("quirvantor") != XCB_WINDOW_NONE; }, 10000));

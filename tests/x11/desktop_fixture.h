@@ -15,6 +15,8 @@ namespace x11test {
 
 // The display of the private desktop that main() started for this run.
 const std::string& Display();
+// The window manager's program on it: openbox unless the run names another.
+const std::string& WindowManager();
 
 // The program's windows in this process, on a real X server under a window
 // manager and a compositor; the test types and clicks through the server.

@@ -62,40 +62,54 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
 
 TEST_F(Dialogs, AppearCentredOverTheMainWindowWithTheirFrames) {
   startActive();
-  // Height 0: whatever the client area of 192 makes with the frame.
-  const auto expectCentred = [&](QDialog* dialog, int height) {
+  const auto expectCentred = [&](QDialog* dialog, int clientHeight) {
     QRect shown, over;
+    QSize client;
     whileShown(dialog, [&] {
       shown = frame(dialog);
       over = frame(main);
+      client = x().clientSize(WindowOf(dialog));
       QTest::mouseClick(closeButton(dialog), Qt::LeftButton);
     });
     click(opener(dialog));
     EXPECT_EQ(shown.left(), CentredStart(over.left(), over.width(), shown.width()));
     EXPECT_EQ(shown.top(), CentredStart(over.top(), over.height(), shown.height()));
-    if (height) {
-      EXPECT_EQ(shown.height(), height);
-    }
-    EXPECT_GT(shown.height(), dialog->height());  // the window manager's frame is counted
+    EXPECT_EQ(client.height(), clientHeight);
+    EXPECT_GT(shown.height(), client.height());  // the window manager's frame is counted
+  };
+  // Ticking and unticking while the dialog is open: the client area the
+  // server has holds the close button, and only the height changes.
+  const auto tick = [&](int clientHeight) {
+    const xcb_window_t dialog = WindowOf(teiler);
+    const QRect before = frame(teiler);
+    QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x().clientSize(dialog).height() == clientHeight; }, 5000))
+        << "client height " << x().clientSize(dialog).height() << ", wanted " << clientHeight;
+    EXPECT_TRUE(QRect(QPoint(), x().clientSize(dialog)).contains(closeButton(teiler)->geometry()));
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(frame(teiler).topLeft(), before.topLeft());
+    EXPECT_EQ(frame(teiler).width(), before.width());
   };
   for (const QPoint place : {QPoint(253, 127), QPoint(40, 31)}) {
     SCOPED_TRACE(place.x());
     main->move(place);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame(main).topLeft() == main->windowHandle()->frameGeometry().topLeft(); }));
-    expectCentred(about, 0);
-    expectCentred(teiler, 0);
+    expectCentred(about, 181);
+    expectCentred(teiler, 192);  // at the first place: its first showing
     whileShown(teiler, [&] {
-      QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+      tick(317);
+      tick(192);
+      tick(317);
       QTest::mouseClick(closeButton(teiler), Qt::LeftButton);
     });
     click("BTNteiler");
-    expectCentred(teiler, 344);
+    expectCentred(teiler, 317);
     whileShown(teiler, [&] {
-      QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
+      tick(192);
       QTest::mouseClick(closeButton(teiler), Qt::LeftButton);
     });
     click("BTNteiler");
-    expectCentred(teiler, 219);
+    expectCentred(teiler, 192);
   }
 }
 

@@ -4,9 +4,14 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "desktop_fixture.h"
 #include "recorder.h"
@@ -129,7 +134,7 @@ TEST_F(RunningProgram, ItReadsNoCommandLine) {
 }
 
 TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
-  useOwnDesktop({.windowManager = false, .compositor = true});
+  useOwnDesktop({.windowManager = nullptr, .compositor = true});
   const xcb_window_t window = launch();
   ASSERT_NE(window, XCB_WINDOW_NONE);
   const QPoint origin = x().clientOrigin(window);
@@ -153,12 +158,13 @@ TEST_F(RunningProgram, WithoutAWindowManagerADialogStillFadesIn) {
 }
 
 TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
-  useOwnDesktop({.windowManager = false, .compositor = false});  // nothing else writes the icon
+  useOwnDesktop({.windowManager = nullptr, .compositor = false});  // nothing else writes the icon
   const xcb_window_t window = launch();
   ASSERT_NE(window, XCB_WINDOW_NONE);
   // Width, height, then that many ARGB pixels, for each size.
   const std::vector<std::uint32_t> icons = x().property32(window, "_NET_WM_ICON");
-  const QIcon expected(QStringLiteral(":/org.example.Quirvantor.svg"));
+  // Drawn here from the icon theme's SVG: the program carries it drawn.
+  const QIcon expected(QStringLiteral(QUIRVANTOR_ICON_SVG));
   ASSERT_FALSE(expected.isNull());
   int sizes = 0;
   for (std::size_t at = 0; at + 2 <= icons.size();) {
@@ -179,7 +185,40 @@ TEST_F(RunningProgram, ItsWindowIconIsTheProgramsOwn) {
     EXPECT_GT(opaque, width * height / 3);  // the processor, not an empty square
     ++sizes;
   }
-  EXPECT_GE(sizes, 1);
+  EXPECT_EQ(sizes, 4);  // 16, 32, 64 and 128 pixels
+}
+
+TEST_F(RunningProgram, ItStartsOnOneXConnectionWithoutSvgOrImageFormatPlugins) {
+  useOwnDesktop({.windowManager = nullptr, .compositor = false});
+  const std::string log = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                          "/quirvantor-connections-" + std::to_string(getpid());
+  std::remove(log.c_str());
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  // The sanitizers' runtime would want to come first of the preloaded libraries.
+  const xcb_window_t window = launch({}, {"LD_PRELOAD=" QUIRVANTOR_CONNECT_LOG, "QUIRVANTOR_CONNECT_LOG=" + log,
+                                          std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                                              ":verify_asan_link_order=0"});
+  ASSERT_NE(window, XCB_WINDOW_NONE);
+  // Drawn: the group frames' picture is read by then.
+  const QRect area(x().clientOrigin(window), QSize(297, 429));
+  stillImage(area);
+  std::ifstream mapsFile("/proc/" + std::to_string(pid_) + "/maps");
+  std::set<std::string> mapped;
+  for (std::string line; std::getline(mapsFile, line);)
+    if (const std::size_t at = line.find('/'); at != std::string::npos) mapped.insert(line.substr(at));
+  EXPECT_TRUE(std::any_of(mapped.begin(), mapped.end(),
+                          [](const std::string& path) { return path.find("/platforms/libqxcb") != std::string::npos; }))
+      << "the maps were read";
+  for (const std::string& path : mapped) {
+    EXPECT_EQ(path.find("libQt6Svg"), std::string::npos) << path;
+    EXPECT_EQ(path.find("/imageformats/"), std::string::npos) << path;
+    EXPECT_EQ(path.find("/iconengines/"), std::string::npos) << path;
+  }
+  std::ifstream connections(log);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(connections, line);) lines.push_back(line);
+  std::remove(log.c_str());
+  EXPECT_EQ(lines.size(), 1u) << "connections to X servers";
 }
 
 TEST_F(RunningProgram, AtFractionalScalesTheDividerDialogChangesOnlyItsHeight) {

@@ -86,6 +86,11 @@ QPoint XClient::clientOrigin(xcb_window_t window) const {
   return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
+QSize XClient::clientSize(xcb_window_t window) const {
+  auto geometry = Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  return geometry ? QSize(geometry->width, geometry->height) : QSize();
+}
+
 std::vector<std::uint8_t> XClient::image(QRect area) const {
   auto image = Take(xcb_get_image_reply(
       connection_,

@@ -25,6 +25,8 @@ class XClient {
   // The window as drawn: the window manager's frame around it, if any.
   QRect outerFrame(xcb_window_t window) const;
   QPoint clientOrigin(xcb_window_t window) const;
+  // The size of the window itself, without the frame.
+  QSize clientSize(xcb_window_t window) const;
 
   // The pixels of an area of the screen, four bytes each.
   std::vector<std::uint8_t> image(QRect area) const;

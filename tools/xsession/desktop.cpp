@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "tools/xsession/launch.h"
@@ -35,23 +37,31 @@ bool Owned(xcb_connection_t* connection, xcb_atom_t selection) {
 }  // namespace
 
 Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
+  char home[] = "/tmp/quirvantor-desktop-XXXXXX";
+  if (!mkdtemp(home)) throw std::runtime_error("no home folder for the window manager");
+  home_ = home;
   // Each part announces that it has taken over by owning its selection.
-  if (parts.windowManager) windowManager_ = startOwner("openbox", "WM_S0");
   try {
+    if (parts.windowManager) windowManager_ = startOwner(parts.windowManager, "WM_S0");
     if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
   } catch (...) {
-    if (windowManager_ > 0) Terminate(windowManager_, 2);
+    stop();
     throw;
   }
 }
 
-Desktop::~Desktop() {
+Desktop::~Desktop() { stop(); }
+
+void Desktop::stop() {
   if (compositor_ > 0) Terminate(compositor_, 2);
   if (windowManager_ > 0) Terminate(windowManager_, 2);
+  compositor_ = windowManager_ = -1;
+  std::error_code ignored;
+  std::filesystem::remove_all(home_, ignored);
 }
 
 pid_t Desktop::startOwner(const char* program, const char* selection) {
-  const pid_t pid = Spawn({program}, EnvironmentWith({"DISPLAY=" + display()}), true);
+  const pid_t pid = Spawn({program}, EnvironmentWith({"DISPLAY=" + display(), "HOME=" + home_}), true);
   if (pid < 0) throw std::runtime_error("fork failed");
   xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
   const xcb_atom_t atom = Atom(connection, selection);

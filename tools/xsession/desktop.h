@@ -9,12 +9,14 @@ namespace xsession {
 
 // A private desktop for tests that need what only a real X server does:
 // mapping, exposure, activation and focus between windows, and what ends up
-// on the screen. Xvfb, then openbox and the xcompmgr compositor, each waited
-// for until it has taken over its part; all of them end with this object.
+// on the screen. Xvfb, then a window manager (openbox unless told otherwise)
+// and the xcompmgr compositor, each waited for until it has taken over its
+// part; all of them end with this object.
 class Desktop {
  public:
   struct Parts {
-    bool windowManager = true;
+    // The window manager's program: openbox, icewm or fluxbox; none when null.
+    const char* windowManager = "openbox";
     bool compositor = true;
     const char* screen = Xvfb::kScreen;
   };
@@ -29,8 +31,12 @@ class Desktop {
 
  private:
   pid_t startOwner(const char* program, const char* selection);
+  void stop();
 
   Xvfb server_;
+  // The window manager's home: it reads no settings of the user's and writes
+  // none there.
+  std::string home_;
   pid_t windowManager_ = -1;
   pid_t compositor_ = -1;
 };

@@ -89,13 +89,35 @@ class Progress {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// A number as a row shows it, with either mark.
+// A number as a row shows it, with either mark, to draw it: a plain decimal
+// of up to 19 digits in one pass, anything else by from_chars.
 double Value(const std::string& text) {
-  char digits[64];
-  const std::size_t n = std::min(text.size(), sizeof digits);
-  std::replace_copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), digits, ',', '.');
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+  std::uint64_t digits = 0;
+  int count = 0, decimals = -1;
+  std::size_t i = text.size() && text[0] == '-' ? 1 : 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9' && count < 19) {
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+      ++count;
+      if (decimals >= 0) ++decimals;
+    } else if ((c == '.' || c == ',') && decimals < 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  if (i == text.size()) {
+    const double value = static_cast<double>(digits) / kTens[std::max(decimals, 0)];
+    return text.size() && text[0] == '-' ? -value : value;
+  }
+  char copy[64];
+  const std::size_t n = std::min(text.size(), sizeof copy);
+  std::replace_copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), copy, ',', '.');
   double value = 0;
-  std::from_chars(digits, digits + n, value);
+  std::from_chars(copy, copy + n, value);
   return value;
 }
 

@@ -134,7 +134,7 @@ with tempfile.TemporaryDirectory() as folder:
     done = run("sweep", "--fsb", "100:200:1", "--multi", "10", "--plot", os.path.join(folder, "folder.svg"))
     check("a folder is no plot", (done.returncode, done.stdout, done.stderr.strip().endswith("it is a folder"))
           == (1, "", True), done.stderr)
-    png = os.path.join(folder, "sweep.png")
+    png = os.path.join(folder, "sweep.PNG")
     done = run("--decimal-mark", ",", "sweep", "--fsb", "100", "--multi", "8:12:0,5", "--plot", png)
     check("png plot", done.returncode == 0, done.stderr)
     data = open(png, "rb").read()

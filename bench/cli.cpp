@@ -2,8 +2,9 @@
 // quirvantor-cli's speed: a sweep of 10,000,001 rows to CSV on /dev/null
 // against a plain loop that formats the same kind of doubles with
 // std::to_chars and writes them alike, with the peak memory of short and long
-// sweeps; and the start-up of one value against a program that prints a line,
-// beside a program that only reads the system's mark through Qt Core.
+// sweeps, and the same sweep with its plot; and the start-up of one value
+// against a program that prints a line, beside a program that only reads the
+// system's mark through Qt Core.
 //   bench_cli CLI HELLO SYSTEM_MARK [RUNS]
 #include <algorithm>
 #include <charconv>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -84,6 +87,18 @@ int main(int argc, char** argv) {
               big.seconds, loop, big.seconds / loop);
   std::printf("peak memory: %ld KiB for 10,000,001 rows, %ld KiB for 100,001 rows\n", big.peakKilobytes,
               small.peakKilobytes);
+  // The same sweep with its plot: the rows still all on /dev/null.
+  char folder[] = "/tmp/bench_cli_XXXXXX";
+  if (mkdtemp(folder)) {
+    const std::string plot = std::string(folder) + "/sweep.svg";
+    const Run drawn = Measure({cli, "--format", "csv", "sweep", "--fsb", "100:200:0.00001", "--multi", "10", "--plot", plot});
+    struct stat file {};
+    stat(plot.c_str(), &file);
+    std::printf("the same sweep with --plot to SVG: %.2f s: %.2fx the sweep to CSV; the plot %lld bytes\n", drawn.seconds,
+                drawn.seconds / big.seconds, static_cast<long long>(file.st_size));
+    std::remove(plot.c_str());
+    rmdir(folder);
+  }
 
   // Taken in turns, so that a change in the machine's load meets all three.
   std::vector<double> ours, yardstick, floor;

@@ -2,8 +2,8 @@
 // quirvantor-cli: the windows' calculations from the command line.
 #include <CLI/CLI.hpp>
 #include <cstring>
-#include <strings.h>
 #include <iostream>
+#include <strings.h>
 #include <unistd.h>
 
 #include "calc/power.h"
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> left = app.remaining();
     extras.insert(extras.end(), left.begin(), left.end());
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    const std::string name = chosen.empty() ? "" : chosen.front()->get_name();
-    std::cerr << app.get_name() << ' ' << name << " does not take: " << cli::InTypedOrder(extras, argc, argv) << '\n';
+    const std::string name = app.get_name() + (chosen.empty() ? "" : " " + chosen.front()->get_name());
+    std::cerr << name << " does not take: " << cli::InTypedOrder(extras, argc, argv) << '\n';
     for (const std::string& extra : extras)
       if (extra.starts_with("--") && !chosen.empty() && chosen.front() != sweep && sweep->get_option_no_throw(extra))
         std::cerr << extra << " belongs to sweep\n";

@@ -101,13 +101,40 @@ check("nominal", table[0][8] == "" and table[1][8] == "PCI AGP", table)
 # Plots: an SVG that parses as XML and names its series, a PNG that decodes.
 
 with tempfile.TemporaryDirectory() as folder:
-    svg = os.path.join(folder, "sweep.svg")
-    done = run("sweep", "--fsb", "100:220:1", "--multi", "10", "--plot", svg)
-    check("svg plot", done.returncode == 0, done.stderr)
-    texts = " ".join(t for t in ET.parse(svg).getroot().itertext())
-    for series in ("CPU", "PCI", "AGP", "nominal AGP", "above nominal PCI", "divider switch", "FSB (MHz)"):
-        check(f"svg names {series}", series in texts, texts[:200])
-    png = os.path.join(folder, "sweep.png")
+    svg = os.path.join(folder, "sweep.SVG")
+    quiet = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
+    done = subprocess.run([CLI, "sweep", "--fsb", "100:220:1", "--multi", "10", "--plot", svg], capture_output=True,
+                          text=True, env=quiet)
+    check("svg plot, and nothing of Qt's", done.returncode == 0 and done.stderr == "", done.stderr)
+    root = ET.parse(svg).getroot()
+    texts = [t.strip() for t in root.itertext() if t.strip()]
+    for series in ("CPU", "PCI", "AGP", "nominal AGP", "above nominal PCI", "divider switch", "FSB (MHz)",
+                   "FSB sweep at multiplier 10"):
+        check(f"svg names {series}", series in texts, texts)
+    check("svg title", root.find("{http://www.w3.org/2000/svg}title").text == "FSB sweep at multiplier 10", texts)
+    # Ticks at round numbers, written as such, with the plot's mark.
+    check("round ticks", all(t in texts for t in ("100", "120", "200", "220", "1000", "2000")) and
+          not any(re.fullmatch(r"\d+\.0", t) for t in texts), texts)
+    comma = os.path.join(folder, "comma.svg")
+    run("--decimal-mark", ",", "sweep", "--fsb", "133", "--multi", "8:9:0,05", "--plot", comma)
+    texts = [t.strip() for t in ET.parse(comma).getroot().itertext() if t.strip()]
+    check("ticks with the comma", all(t in texts for t in ("8,2", "8,4", "8,6")), texts)
+    check("German title", "Multiplikator-Verlauf bei einem FSB von 133 MHz" in texts, texts)
+    # However many rows, a plot of the same size.
+    big = os.path.join(folder, "big.svg")
+    done = run("sweep", "--fsb", "100:200:0.0001", "--multi", "10", "--plot", big)
+    check("1,000,001 rows drawn", done.returncode == 0 and len(done.stdout.splitlines()) == 1000002, done.stderr)
+    check("a plot under 1 MB", 10000 < os.path.getsize(big) < 1000000, os.path.getsize(big))
+    # A plot that cannot be written is found before the first row, and said once.
+    missing = os.path.join(folder, "none", "x.svg")
+    done = run("sweep", "--fsb", "100:200:1", "--multi", "10", "--plot", missing)
+    check("unwritable", (done.returncode, done.stdout, done.stderr) ==
+          (1, "", f"cannot write {missing}: {os.path.dirname(missing)}: No such file or directory\n"), done)
+    os.mkdir(os.path.join(folder, "folder.svg"))
+    done = run("sweep", "--fsb", "100:200:1", "--multi", "10", "--plot", os.path.join(folder, "folder.svg"))
+    check("a folder is no plot", (done.returncode, done.stdout, done.stderr.strip().endswith("it is a folder"))
+          == (1, "", True), done.stderr)
+    png = os.path.join(folder, "sweep.PNG")
     done = run("--decimal-mark", ",", "sweep", "--fsb", "100", "--multi", "8:12:0,5", "--plot", png)
     check("png plot", done.returncode == 0, done.stderr)
     data = open(png, "rb").read()
@@ -133,6 +160,37 @@ with tempfile.TemporaryDirectory() as folder:
     check("no helper: status", done.returncode == 1, (done.returncode, done.stderr))
     check("no helper: every row", len(done.stdout.splitlines()) == 10002, len(done.stdout.splitlines()))
     check("no helper: told", "cannot draw" in done.stderr, done.stderr)
+    # What the helper is given: of each column of the plot (2048 across the range) at most four points a
+    # curve, among them the highest and the lowest of the column's rows; the switches on the curve whose
+    # divider switched.
+    record = os.path.join(folder, "points")
+    with open(os.path.join(folder, "quirvantor-plot"), "w") as helper:
+        helper.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > {record}.args\ncat > {record}\n")
+    os.chmod(os.path.join(folder, "quirvantor-plot"), 0o755)
+    done = subprocess.run([lone, "--format", "csv", "sweep", "--fsb", "90:210:0.001", "--multi", "10", "--separate-agp",
+                           "--agp-on", "1/1/1", "--pci-on", "0/0/0", "--plot", svg], capture_output=True, text=True)
+    check("recorded", done.returncode == 0, done.stderr)
+    sent = {}
+    for line in open(record):
+        kind, x, y = line.split()
+        sent.setdefault(kind, []).append((float(x), float(y)))
+    rows = list(csv.reader(io.StringIO(done.stdout, newline="")))[1:]
+    for kind, column in (("c", 2), ("p", 4), ("a", 6)):
+        points = sent.get(kind, [])
+        check(f"helper's {kind}: few points", 0 < len(points) <= 4 * 2048, len(points))
+        check(f"helper's {kind}: in order", points == sorted(points), points[:4])
+        kept = {}
+        for x, y in points:
+            kept.setdefault(int((x - 90) / 120 * 2048), []).append(y)
+        missed = [row for row in rows
+                  if not min(kept.get(min(int((float(row[0]) - 90) / 120 * 2048), 2047), [1e300])) <= float(row[column])
+                  <= max(kept.get(min(int((float(row[0]) - 90) / 120 * 2048), 2047), [-1e300]))]
+        check(f"helper's {kind}: every row within its column", not missed, missed[:3])
+    check("switches on the AGP curve", "P" not in sent and [x for x, _ in sent.get("A", [])] == [133.33, 166.67, 200.0],
+          sent.get("A"))
+    check("switch marks on the curve", all(y in [p[1] for p in sent["a"]] for _, y in sent.get("A", [])), sent.get("A"))
+    check("helper's title", open(record + ".args").read().splitlines()[1] == "FSB sweep at multiplier 10",
+          open(record + ".args").read())
 
 # A long sweep shows its bar on a terminal, after a second, and on nothing
 # else. The sweep would take days; it is ended once the bar is there, or

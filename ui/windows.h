@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "ui/about.h"
+#include "ui/fixed_size.h"
 #include "ui/main.h"
 #include "ui/teiler.h"
 
@@ -10,7 +11,11 @@ namespace ui {
 // first, then the About dialog and the divider dialog, both hidden, so that the
 // start-up step finds all of them.
 struct Windows {
-  explicit Windows(MarkSource systemMark) : main(std::move(systemMark)) { main.attachDialogs(&about, &teiler); }
+  explicit Windows(MarkSource systemMark) : main(std::move(systemMark)) {
+    main.attachDialogs(&about, &teiler);
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about), static_cast<QWidget*>(&teiler)})
+      KeepFixedSize(window);
+  }
 
   TFRMquirvantor main;
   TFRMabout about{&main};

@@ -185,6 +185,26 @@ void XClient::requestActivation(xcb_window_t window) {
               "_NET_ACTIVE_WINDOW", 2);
 }
 
+void XClient::requestState(xcb_window_t window, const char* first, const char* second) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = atom("_NET_WM_STATE");
+  message.data.data32[0] = 1;  // add
+  message.data.data32[1] = atom(first);
+  message.data.data32[2] = second ? atom(second) : 0;
+  message.data.data32[3] = 2;  // from a pager or taskbar, which the user drives
+  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  sync();
+}
+
+bool XClient::hasState(xcb_window_t window, const char* state) const {
+  const std::vector<std::uint32_t> states = property32(window, "_NET_WM_STATE");
+  return std::find(states.begin(), states.end(), atom(state)) != states.end();
+}
+
 xcb_window_t XClient::openWindow(QRect geometry) {
   const xcb_window_t window = xcb_generate_id(connection_);
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;

@@ -45,6 +45,10 @@ class XClient {
   void sendCloseRequest(xcb_window_t window);
   // What a taskbar or a pager sends to bring a window to the front.
   void requestActivation(xcb_window_t window);
+  // What a taskbar sends to add states to a window's _NET_WM_STATE, such as
+  // _NET_WM_STATE_FULLSCREEN; the window manager carries it out.
+  void requestState(xcb_window_t window, const char* first, const char* second = nullptr);
+  bool hasState(xcb_window_t window, const char* state) const;
   // A mapped window of this client: another application's.
   xcb_window_t openWindow(QRect geometry);
 

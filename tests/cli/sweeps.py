@@ -25,6 +25,9 @@ from decimal import Decimal
 
 CLI = sys.argv[1]
 failures = []
+# A shell starts a background job with SIGINT ignored, and a sweep keeps a
+# signal ignored as it found it: the sweeps here get it as from a terminal.
+signal.signal(signal.SIGINT, signal.default_int_handler)
 
 
 def run(*args):
@@ -278,7 +281,7 @@ check("shared terminal: the bar was drawn", bars >= 200, bars)
 check("shared terminal: nothing but text", not screen.unknown, screen.unknown[:5])
 check("shared terminal: header", lines[0].split()[:3] == ["FSB", "(MHz)", "multiplier"], lines[0])
 number = r"\d+(\.\d+)?"
-whole = re.compile(rf"1\d\d(\.\d{{1,4}})? +13\.5 +{number} +1/[3-6] +{number} +[12]/[2-5] +{number}( +PCI( AGP)?| +AGP)?")
+whole = re.compile(rf"(1\d\d(\.\d{{1,4}})?|200) +13\.5 +{number} +1/[3-6] +{number} +[12]/[2-5] +{number}( +PCI( AGP)?| +AGP)?")
 broken = [line for line in lines[1:-1] if not whole.fullmatch(line)]
 check("shared terminal: whole rows", not broken and len(lines) > 100, (len(lines), broken[:3]))
 fsb = [Decimal(line.split()[0]) for line in lines[1:-1]] if not broken else []
@@ -316,7 +319,11 @@ with tempfile.TemporaryDirectory() as folder:
         time.sleep(delay)
         sweep.send_signal(sent)
         reader.join(120)
-        status = sweep.wait(120)
+        try:
+            status = sweep.wait(120)
+        except subprocess.TimeoutExpired:
+            sweep.kill()
+            status = sweep.wait()
         errors = sweep.stderr.read().decode()
         text = b"".join(out).decode()
         check(name + ": status", status == -sent, (status, errors))

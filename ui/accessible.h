@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace ui {
+
+// Screen readers expect an application's main window as a frame named by its
+// title; a plain top-level widget reaches them as a filler without a name.
+// Installed before the windows are made, whose descriptions Qt keeps.
+class AccessibleRoles {
+ public:
+  AccessibleRoles();
+};
+
+}  // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "ui/about.h"
+#include "ui/accessible.h"
 #include "ui/fixed_size.h"
 #include "ui/main.h"
 #include "ui/teiler.h"
@@ -17,6 +18,7 @@ struct Windows {
       KeepFixedSize(window);
   }
 
+  AccessibleRoles roles;  // first: the windows are described as they are made
   TFRMquirvantor main;
   TFRMabout about{&main};
   TFRMteiler teiler{&main};

@@ -48,5 +48,22 @@ TEST_F(Accessibility, EveryFieldAndButtonHasAName) {
   }
 }
 
+TEST_F(Accessibility, TheMainWindowIsAFrameNamedByItsCaption) {
+  const std::tuple<const char*, const char*> rows[] = {{".", "Vorelix"}, {",", "Quirvantor"}};
+  for (const auto& [mark, title] : rows) {
+    SCOPED_TRACE(mark);
+    start(mark);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(title));
+    main->Timer1Timer();  // the title pushed to the right: the name stays
+    ASSERT_NE(main->windowTitle(), QString::fromUtf8(title));
+    EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(title));
+    // The dialogs stay what they were.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Dialog);
+  }
+}
+
 }  // namespace
 }  // namespace uitest

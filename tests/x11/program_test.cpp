@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started as a user starts it, on the test's X server.
 #include <QIcon>
+#include <QProcess>
 #include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -219,6 +221,39 @@ TEST_F(RunningProgram, ItStartsOnOneXConnectionWithoutSvgOrImageFormatPlugins) {
   for (std::string line; std::getline(connections, line);) lines.push_back(line);
   std::remove(log.c_str());
   EXPECT_EQ(lines.size(), 1u) << "connections to X servers";
+}
+
+TEST_F(RunningProgram, AScreenReaderFindsTheMainWindowAsAFrameNamedByItsCaption) {
+  // A session bus of the test's own, on which the accessibility bus starts
+  // when the program asks for it; no X server is named to either.
+  char folder[] = "/tmp/quirvantor-bus-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string address = std::string("unix:path=") + folder + "/bus";
+  const pid_t bus = xsession::Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + address},
+                                    xsession::EnvironmentWith({"DISPLAY"}), true);
+  ASSERT_GT(bus, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(std::string(folder) + "/bus"); }, 5000));
+  const xcb_window_t window =
+      launch({}, {"DBUS_SESSION_BUS_ADDRESS=" + address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+  QProcess reader;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(address));
+  reader.setProcessEnvironment(environment);
+  reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QUIRVANTOR_ATSPI_TREE), QStringLiteral("quirvantor")});
+  const bool read = reader.waitForFinished(20000);
+  const QString tree = QString::fromUtf8(reader.readAllStandardOutput());
+  const QString errors = QString::fromUtf8(reader.readAllStandardError());
+  xsession::Terminate(bus, 2);
+  std::filesystem::remove_all(folder);
+  ASSERT_NE(window, XCB_WINDOW_NONE);
+  ASSERT_TRUE(read && reader.exitCode() == 0) << errors.toStdString();
+  // role, name, the controls with names under it; the title may be pushed by its blink.
+  const QStringList fields = tree.split(u'\n').first().split(u'\t');
+  ASSERT_EQ(fields.size(), 3) << tree.toStdString();
+  EXPECT_EQ(fields[0], QStringLiteral("frame"));
+  EXPECT_EQ(fields[1], QStringLiteral("Vorelix"));
+  EXPECT_GE(fields[2].toInt(), 20) << "named buttons, fields and lists";
 }
 
 TEST_F(RunningProgram, AtFractionalScalesTheDividerDialogChangesOnlyItsHeight) {

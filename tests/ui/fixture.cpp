@@ -31,7 +31,9 @@ void Program::start(const char* decimalMark) {
   main->setExitAction([this] { ++exits; });
   answerer = std::make_unique<BoxAnswerer>();
   main->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  // On a real server whose window manager and compositor share two cores
+  // with other tests, the first exposure has been seen to take over 5 s.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main, kStartTimeoutMs));
   QApplication::processEvents();  // the start-up step runs from the event loop
 }
 

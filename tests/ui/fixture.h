@@ -17,6 +17,9 @@
 
 namespace uitest {
 
+// How long the windows may take to come up before a start fails.
+inline constexpr int kStartTimeoutMs = 20000;
+
 // A message box as the user saw it.
 struct Box {
   QString title;

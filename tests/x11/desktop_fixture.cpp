@@ -63,7 +63,7 @@ void SyncProgram() {
 
 void OnTheDesktop::startActive(const char* decimalMark) {
   start(decimalMark);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main, uitest::kStartTimeoutMs));
 }
 
 bool OnTheDesktop::settle() {

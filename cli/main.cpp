@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quirvantor-cli: the windows' calculations from the command line.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "calc/power.h"
 #include "cli/calculations.h"
@@ -18,15 +25,46 @@
 
 namespace {
 constexpr int kUsageError = 2;
+
+bool OnTerminal(std::FILE* stream) {
+#ifdef _WIN32
+  return _isatty(_fileno(stream)) != 0;
+#else
+  return isatty(fileno(stream)) != 0;
+#endif
+}
+
+#ifdef _WIN32
+// The texts are UTF-8: a console shows them so while the program runs, and
+// a redirected file gets them as they are, with the line ends the program
+// writes (CSV's own are CR LF already).
+class Utf8Console {
+ public:
+  Utf8Console() : saved_(GetConsoleOutputCP()) {
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+  }
+  ~Utf8Console() { SetConsoleOutputCP(saved_); }
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  UINT saved_;
+};
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  const Utf8Console console;
+#endif
   CLI::App app{"The calculations of quirvantor's windows, from the command line.", "quirvantor-cli"};
   app.set_version_flag("--version", "quirvantor-cli " + std::string(quirvantor::kVersion));
   app.require_subcommand(1);
   // The program-wide options may also follow the subcommand.
   app.fallthrough();
-  std::string format = isatty(STDOUT_FILENO) ? "table" : "csv";
+  std::string format = OnTerminal(stdout) ? "table" : "csv";
   app.add_option("--format", format, "table, csv or json (default: table on a terminal, else csv)")
       ->check(CLI::IsMember({"table", "csv", "json"}));
   std::string mark;
@@ -60,6 +98,10 @@ int main(int argc, char** argv) {
                 "multiplier, or FROM:TO:STEP");
   sweep->add_option("--plot", plotFile, "also draw the clocks into FILE.svg or FILE.png")
       ->check([](const std::string& file) -> std::string {
+#ifdef _WIN32
+        (void)file;
+        return "plots are drawn on Linux only";
+#endif
         const auto ends = [&](const char* suffix) {
           const std::size_t n = std::strlen(suffix);
           return file.size() > n && file.compare(file.size() - n, n, suffix) == 0;

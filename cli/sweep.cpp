@@ -7,8 +7,12 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "cli/output.h"
 #include "cli/steps.h"
@@ -24,7 +28,11 @@ namespace {
 // percentage moves on.
 class Progress {
  public:
+#ifdef _WIN32
+  explicit Progress(std::uint64_t rows) : rows_(rows), shown_(_isatty(_fileno(stderr)) != 0) {}
+#else
   explicit Progress(std::uint64_t rows) : rows_(rows), shown_(isatty(STDERR_FILENO) != 0) {}
+#endif
 
   void update(std::uint64_t done) {
     if (!shown_ || done % 4096 != 0) return;
@@ -47,6 +55,15 @@ class Progress {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+#ifdef _WIN32
+// No plots on Windows: --plot is a usage error there.
+class PlotHelper {
+ public:
+  PlotHelper(const std::string&, const std::vector<std::string>&) {}
+  void add(const SweepTexts&, bool) {}
+  bool finish() { return false; }
+};
+#else
 // The plot helper, fed with the rows as they come; it draws when its input ends.
 class PlotHelper {
  public:
@@ -115,6 +132,7 @@ class PlotHelper {
   FILE* input_ = nullptr;
   int status_ = 0;
 };
+#endif
 
 }  // namespace
 

@@ -52,20 +52,18 @@ class BoxWatchdog {
   }
 
  private:
+  static BOOL CALLBACK AnswerIfBox(HWND window, LPARAM self) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t kind[16];
+    GetClassNameW(window, kind, 16);
+    if (process == GetCurrentProcessId() && lstrcmpW(kind, L"#32770") == 0 && IsWindowVisible(window))
+      reinterpret_cast<BoxWatchdog*>(self)->answer(window);
+    return TRUE;
+  }
   void run() {
     while (!stop_) {
-      EnumWindows(
-          [](HWND window, LPARAM self) -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t kind[16];
-            GetClassNameW(window, kind, 16);
-            if (process == GetCurrentProcessId() && lstrcmpW(kind, L"#32770") == 0 && IsWindowVisible(window)) {
-              reinterpret_cast<BoxWatchdog*>(self)->answer(window);
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(this));
+      EnumWindows(AnswerIfBox, reinterpret_cast<LPARAM>(this));
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }

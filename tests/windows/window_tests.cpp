@@ -253,6 +253,13 @@ TEST_P(Win32Windows, ProcessorListLoadsItsVoltageOnEveryCloseUp) {
   ComboBox_ShowDropdown(list, FALSE);  // closed without a pick
   Pump();
   EXPECT_EQ(text("EDITvcore"), "0");
+  SetWindowTextW(control("EDITvcore"), L"");
+  ComboBox_ShowDropdown(list, TRUE);  // Enter in the list with nothing picked picks nothing
+  SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+  Pump();
+  EXPECT_FALSE(ComboBox_GetDroppedState(list));
+  EXPECT_EQ(text("COBcputyp"), "");
+  EXPECT_EQ(text("EDITvcore"), "0") << "the close-up ran";
   ComboBox_ShowDropdown(list, TRUE);
   SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
   SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);

@@ -56,9 +56,10 @@ class Controls {
   std::vector<HWND> handles_;  // by row of the table
 };
 
-// Title only, no system menu or buttons, fixed border.
-inline constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-inline constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
+// Title only, no system menu or buttons, fixed border; not clipping the
+// children, so that the window paints the inside of its group boxes.
+inline constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION;
+inline constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION;
 inline constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_LAYERED;
 
 // The outer size of a window with this client size.

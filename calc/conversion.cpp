@@ -16,20 +16,24 @@ constexpr Extended kCubicMetresPerHourPerCfm = 1.7L;
 
 std::optional<double> RatingOfClock(double mhz) {
   if (!(mhz >= 1333)) return std::nullopt;
-  return static_cast<double>(numtext::Round((static_cast<Extended>(mhz) - 1333) * 1.5 + 1500));
+  return numtext::AtExtendedPrecision(
+      [&] { return static_cast<double>(numtext::Round((static_cast<Extended>(mhz) - 1333) * 1.5 + 1500)); });
 }
 
 std::optional<double> ClockOfRating(double rating) {
   if (!(rating >= 1500)) return std::nullopt;
-  return static_cast<double>(numtext::Round((static_cast<Extended>(rating) - 1500) / 1.5 + 1333));
+  return numtext::AtExtendedPrecision(
+      [&] { return static_cast<double>(numtext::Round((static_cast<Extended>(rating) - 1500) / 1.5 + 1333)); });
 }
 
 double CubicMetresPerHour(double cfm) {
-  return numtext::RoundTo(static_cast<Extended>(cfm) * kCubicMetresPerHourPerCfm, 100);
+  return numtext::AtExtendedPrecision(
+      [&] { return numtext::RoundTo(static_cast<Extended>(cfm) * kCubicMetresPerHourPerCfm, 100); });
 }
 
 double CubicFeetPerMinute(double cubicMetresPerHour) {
-  return numtext::RoundTo(static_cast<Extended>(cubicMetresPerHour) / kCubicMetresPerHourPerCfm, 100);
+  return numtext::AtExtendedPrecision(
+      [&] { return numtext::RoundTo(static_cast<Extended>(cubicMetresPerHour) / kCubicMetresPerHourPerCfm, 100); });
 }
 
 }  // namespace calc

@@ -84,17 +84,19 @@ std::array<std::string, 3> DefaultThresholds(bool comma) {
 
 Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading) {
   // Converted anew at every read: a bad text fails, or warns, only where a rule reaches it.
-  return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) -> Extended {
-    return numtext::TextToNumber(table.thresholds[i], reading);
-  }));
+  return numtext::AtExtendedPrecision([&] {
+    return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) -> Extended {
+      return numtext::TextToNumber(table.thresholds[i], reading);
+    }));
+  });
 }
 
 BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  return ClocksOf(fsb, SelectBand(fsb, settings.pci, reading));
+  return numtext::AtExtendedPrecision([&] { return ClocksOf(fsb, SelectBand(fsb, settings.pci, reading)); });
 }
 
 BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  return Clock(SelectBand(fsb, settings.agp, reading), kAgpDividers, fsb);
+  return numtext::AtExtendedPrecision([&] { return Clock(SelectBand(fsb, settings.agp, reading), kAgpDividers, fsb); });
 }
 
 BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
@@ -110,13 +112,19 @@ ReadSettings ReadAhead(const DividerSettings& settings, const numtext::Reading& 
 }
 
 BusClocks DivideBusClocks(double fsb, const ReadSettings& settings) {
-  BusClocks clocks = ClocksOf(fsb, SelectReadBand(fsb, settings.pci));
-  if (settings.separateAgp) clocks.agp = Clock(SelectReadBand(fsb, settings.agp), kAgpDividers, fsb);
-  return clocks;
+  return numtext::AtExtendedPrecision([&] {
+    BusClocks clocks = ClocksOf(fsb, SelectReadBand(fsb, settings.pci));
+    if (settings.separateAgp) clocks.agp = Clock(SelectReadBand(fsb, settings.agp), kAgpDividers, fsb);
+    return clocks;
+  });
 }
 
-double Multiplier(double mhz, double fsb) { return numtext::RoundTo(numtext::Divide(mhz, fsb), 10); }
+double Multiplier(double mhz, double fsb) {
+  return numtext::AtExtendedPrecision([&] { return numtext::RoundTo(numtext::Divide(mhz, fsb), 10); });
+}
 
-double CpuClock(double mult, double fsb) { return numtext::RoundTo(static_cast<Extended>(mult) * fsb, 10); }
+double CpuClock(double mult, double fsb) {
+  return numtext::AtExtendedPrecision([&] { return numtext::RoundTo(static_cast<Extended>(mult) * fsb, 10); });
+}
 
 }  // namespace calc

@@ -10,8 +10,10 @@ namespace calc {
 using numtext::Extended;
 
 double Dissipation(double voltage, double fsb, double mult, double heatFactor) {
-  const Extended p = static_cast<Extended>(voltage) * voltage * fsb * mult * heatFactor;
-  return numtext::StoreDouble(static_cast<Extended>(numtext::Round(p)) / 10);
+  return numtext::AtExtendedPrecision([&] {
+    const Extended p = static_cast<Extended>(voltage) * voltage * fsb * mult * heatFactor;
+    return numtext::StoreDouble(static_cast<Extended>(numtext::Round(p)) / 10);
+  });
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 #include "calc/ram.h"
 
 #include "numtext/error.h"
+#include "numtext/extended.h"
 #include "numtext/rounding.h"
 
 namespace calc {
@@ -9,8 +10,10 @@ namespace calc {
 using numtext::Extended;
 
 double MemoryClock(double ns) {
-  const Extended scaled = numtext::Divide(1, ns) * 100000;
-  return numtext::StoreDouble(static_cast<Extended>(numtext::Round(scaled)) / 100);
+  return numtext::AtExtendedPrecision([&] {
+    const Extended scaled = numtext::Divide(1, ns) * 100000;
+    return numtext::StoreDouble(static_cast<Extended>(numtext::Round(scaled)) / 100);
+  });
 }
 
 double EffectiveClock(double clock, MemoryType type) {
@@ -21,7 +24,7 @@ double EffectiveClock(double clock, MemoryType type) {
     case MemoryType::Qdr: factor = 4; break;
     case MemoryType::None: return 0;
   }
-  return numtext::RoundTo(static_cast<Extended>(clock) * factor, 100);
+  return numtext::AtExtendedPrecision([&] { return numtext::RoundTo(static_cast<Extended>(clock) * factor, 100); });
 }
 
 }  // namespace calc

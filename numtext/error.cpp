@@ -49,7 +49,7 @@ Extended Divide(Extended dividend, Extended divisor) {
     if (dividend == 0) throw InvalidOperation();
     throw DivisionByZero();
   }
-  return dividend / divisor;
+  return AtExtendedPrecision([&] { return dividend / divisor; });
 }
 
 double StoreDouble(Extended value) {

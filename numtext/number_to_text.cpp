@@ -69,7 +69,7 @@ std::string NumberToText(double value, bool comma) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
-  const auto [digits, count, exponent] = Significant(std::abs(value));
+  const auto [digits, count, exponent] = AtExtendedPrecision([&] { return Significant(std::abs(value)); });
   // Built in place: this runs for every number a sweep writes.
   char text[40];
   char* at = text;

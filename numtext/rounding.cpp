@@ -27,8 +27,12 @@ Extended Nearest(Extended x) {
 
 // llrint, not a cast: the value is whole already, and a cast switches the
 // rounding mode back and forth, which stalls the floating-point unit.
-std::int64_t Round(Extended x) { return std::llrint(Nearest(x)); }
+std::int64_t Round(Extended x) {
+  return AtExtendedPrecision([&] { return std::llrint(Nearest(x)); });
+}
 
-double RoundTo(Extended x, int scale) { return StoreDouble(Nearest(x * scale) / scale); }
+double RoundTo(Extended x, int scale) {
+  return AtExtendedPrecision([&] { return StoreDouble(Nearest(x * scale) / scale); });
+}
 
 }  // namespace numtext

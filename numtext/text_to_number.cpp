@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -119,6 +122,29 @@ std::optional<Extended> ExactlyInOneStep(const Decimal& d) {
   return d.exponent < 0 ? value / scale : value * scale;
 }
 
+// digits "e" exponent, correctly rounded to extended; out of range when the
+// extended format holds neither it nor a subnormal near it.
+#ifdef _WIN32
+// mingw-w64's from_chars for long double reads a double and widens it; its
+// strtold rounds correctly. It reads the C locale's mark, and the program
+// never leaves the C locale there.
+std::pair<Extended, std::errc> CorrectlyRounded(const std::string& text) {
+  errno = 0;
+  char* end = nullptr;
+  const Extended value = std::strtold(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return {0, std::errc::invalid_argument};
+  if (errno == ERANGE && (std::isinf(value) || value == 0)) return {0, std::errc::result_out_of_range};
+  return {value, std::errc()};
+}
+#else
+std::pair<Extended, std::errc> CorrectlyRounded(const std::string& text) {
+  Extended value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end != text.data() + text.size()) return {0, std::errc::invalid_argument};
+  return {value, error};
+}
+#endif
+
 // Correctly rounded to extended; the caller then rounds again to double.
 std::pair<Range, Extended> ToExtended(const Decimal& d) {
   const Range range = Classify(d);
@@ -131,12 +157,11 @@ std::pair<Range, Extended> ToExtended(const Decimal& d) {
   const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.exponent);
   text.append(exponent, written.ptr);
 
-  Extended value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [value, error] = CorrectlyRounded(text);
   if (error == std::errc::result_out_of_range) {
     return {LeadingExponent(d) > 0 ? Range::TooLarge : Range::TooSmall, 0};
   }
-  if (error != std::errc() || end != text.data() + text.size()) return {Range::TooLarge, 0};
+  if (error != std::errc()) return {Range::TooLarge, 0};
   return {Range::Inside, value};
 }
 
@@ -179,7 +204,9 @@ bool HasTooManySeparators(std::string_view text) {
   return false;
 }
 
-double TextToNumber(std::string_view text, const Reading& reading) {
+namespace {
+
+double Read(std::string_view text, const Reading& reading) {
   if (HasTooManySeparators(text)) {
     if (reading.warning) reading.warning(kTooManySeparators);
     return 0;
@@ -202,6 +229,12 @@ double TextToNumber(std::string_view text, const Reading& reading) {
   if (range == Range::TooLarge) throw failure();
   if (range == Range::TooSmall) return zero;
   return StoreDouble(decimal.negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text, const Reading& reading) {
+  return AtExtendedPrecision([&] { return Read(text, reading); });
 }
 
 }  // namespace numtext

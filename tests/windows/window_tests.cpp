@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Win32 windows in this process, under Wine: created as the program
+// creates them, typed into with WM_CHAR, clicked with BM_CLICK and mouse
+// messages, read with WM_GETTEXT; message boxes answered by a watchdog
+// thread that also records them. Each test runs once per system mark.
+#include <windows.h>
+#include <windowsx.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/main_form.h"
+#include "forms/teiler_form.h"
+#include "locale/system_mark.h"
+#include "win32/controls.h"
+#include "win32/dialog.h"
+#include "win32/windows.h"
+
+namespace {
+
+using win32::TextOf;
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (win32::TranslateForWindows(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// Answers every box of this process with OK and keeps what it said.
+class BoxWatchdog {
+ public:
+  BoxWatchdog() : thread_([this] { run(); }) {}
+  ~BoxWatchdog() {
+    stop_ = true;
+    thread_.join();
+  }
+  std::vector<std::string> boxes() {
+    std::lock_guard lock(mutex_);
+    return boxes_;
+  }
+
+ private:
+  static BOOL CALLBACK AnswerIfBox(HWND window, LPARAM self) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t kind[16];
+    GetClassNameW(window, kind, 16);
+    if (process == GetCurrentProcessId() && lstrcmpW(kind, L"#32770") == 0 && IsWindowVisible(window))
+      reinterpret_cast<BoxWatchdog*>(self)->answer(window);
+    return TRUE;
+  }
+  void run() {
+    while (!stop_) {
+      EnumWindows(AnswerIfBox, reinterpret_cast<LPARAM>(this));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  void answer(HWND box) {
+    wchar_t text[256] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    {
+      std::lock_guard lock(mutex_);
+      boxes_.push_back(TextOf(box) + ": " + win32::Utf8(text));
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<std::string> boxes_;
+  std::thread thread_;
+};
+
+class Win32Windows : public ::testing::TestWithParam<char> {
+ protected:
+  static void SetUpTestSuite() { win32::Windows::Register(); }
+
+  void SetUp() override {
+    mark_ = GetParam();
+    windows_ = std::make_unique<win32::Windows>([this] { return mark_; });
+    windows_->main.setExitAction([this] { ++exits_; });
+    ShowWindow(main(), SW_SHOW);
+    SetForegroundWindow(main());
+    Pump();
+    windows_->main.FormActivate();
+    Pump();
+  }
+  void TearDown() override { windows_.reset(); Pump(); }
+
+  bool comma() const { return GetParam() == ','; }
+  std::string dotted(std::string text) const {
+    if (comma())
+      for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+  }
+  HWND main() const { return windows_->main.window(); }
+  HWND control(std::string_view name) const { return windows_->main.controls()[name]; }
+  std::string text(std::string_view name) const { return TextOf(control(name)); }
+  void type(HWND field, std::string_view keys) {
+    SetFocus(field);
+    for (const char c : keys) SendMessageW(field, WM_CHAR, static_cast<WPARAM>(c), 0);
+    Pump();
+  }
+  void type(std::string_view name, std::string_view keys) { type(control(name), keys); }
+  void click(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+    Pump();
+  }
+  void click(std::string_view name) { click(control(name)); }
+  void clickInto(std::string_view name) {
+    HWND field = control(name);
+    SendMessageW(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageW(field, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    Pump();
+  }
+
+  char mark_ = '.';
+  int exits_ = 0;
+  std::unique_ptr<win32::Windows> windows_;
+};
+
+// Where a control stands in its window's client area.
+RECT ClientRect(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+void ExpectLayout(const win32::Controls& controls, const forms::Form& form, HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, form.client.width) << form.name;
+  EXPECT_EQ(client.bottom, form.client.height) << form.name;
+  for (const forms::Control& row : form.controls) {
+    POINT origin{0, 0};
+    if (const forms::Control* group = forms::Find(form, row.parent)) origin = {group->place.left, group->place.top};
+    const RECT at = ClientRect(controls[row.name]);
+    EXPECT_EQ(at.left, origin.x + row.place.left) << row.name;
+    EXPECT_EQ(at.top, origin.y + row.place.top) << row.name;
+    if (row.kind == forms::Kind::Label) continue;
+    EXPECT_EQ(at.right - at.left, row.place.width) << row.name;
+    EXPECT_EQ(at.bottom - at.top, row.place.height) << row.name;
+  }
+}
+
+TEST_P(Win32Windows, ControlsStandOnTheTablesPixels) {
+  ExpectLayout(windows_->main.controls(), forms::MainForm(), main());
+  ExpectLayout(windows_->teiler.controls(), forms::TeilerForm(), windows_->teiler.window());
+  RECT outer;
+  GetWindowRect(main(), &outer);
+  EXPECT_EQ(outer.left, 253);
+  EXPECT_EQ(outer.top, 127);
+  const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
+  EXPECT_FALSE(style & WS_SYSMENU) << "no title-bar buttons";
+  EXPECT_FALSE(style & WS_THICKFRAME) << "a fixed border";
+}
+
+TEST_P(Win32Windows, StartUpWritesTheLanguageOfTheMark) {
+  EXPECT_EQ(TextOf(main()), comma() ? "Quirvantor" : "Vorelix");
+  EXPECT_EQ(text("BTNbeenden"), comma() ? "Beenden" : "Close");
+  EXPECT_EQ(text("LBLpower"), comma() ? "" : "Power");
+  EXPECT_EQ(text("COBfsb"), dotted("133.33"));
+  EXPECT_EQ(TextOf(windows_->teiler.controls()["EDITpci3"]), dotted("166.67"));
+  EXPECT_EQ(TextOf(windows_->about.controls()["BTNabout"]), comma() ? "Schließen" : "Close");
+  windows_->main.Timer1Timer();
+  EXPECT_EQ(TextOf(main()), std::string(comma() ? 75 : 82, ' ') + (comma() ? "Quirvantor" : "Vorelix"));
+  windows_->main.Timer1Timer();
+  EXPECT_EQ(TextOf(main()), comma() ? "Quirvantor" : "Vorelix");
+}
+
+TEST_P(Win32Windows, GroupsCalculateThroughTheirButtonsAndExits) {
+  type("EDITns", "6");
+  click("BTNumrechnen");
+  EXPECT_EQ(text("EDITnsmhz"), dotted("166.67"));
+  EXPECT_EQ(text("EDITmhz1"), dotted("333.34"));
+
+  type("EDITmulti", "13.5");
+  click("BTNrechnen");
+  EXPECT_EQ(text("EDITcpu"), dotted("1800"));
+  EXPECT_EQ(text("EDITagp"), dotted("66.67"));
+  EXPECT_EQ(text("EDITpci"), dotted("33.33"));
+
+  // Typing into the clock and clicking into the rating: the exit converts
+  // first, then the click empties both.
+  clickInto("EDITmhz");
+  type("EDITmhz", "1533");
+  click("BTNrating");
+  EXPECT_EQ(text("EDITrating"), "1800");
+  clickInto("EDITcfm");
+  type("EDITcfm", "35.5");
+  clickInto("EDITmmmh");
+  EXPECT_EQ(text("EDITcfm"), "");
+  EXPECT_EQ(text("EDITmmmh"), "");
+}
+
+TEST_P(Win32Windows, TypingLimitsCutTypingAndPastingButNotTheProgramsTexts) {
+  type("EDITns", "12345");
+  EXPECT_EQ(text("EDITns"), "123");
+  ASSERT_TRUE(OpenClipboard(main()));
+  EmptyClipboard();
+  const std::wstring pasted = L"98765";
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(memory), pasted.c_str(), (pasted.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  SetFocus(control("EDITmulti"));
+  SendMessageW(control("EDITmulti"), WM_PASTE, 0, 0);
+  EXPECT_EQ(text("EDITmulti"), "9876");
+  SendMessageW(GetWindow(control("COBfsb"), GW_CHILD), EM_SETSEL, 0, -1);
+  SendMessageW(GetWindow(control("COBfsb"), GW_CHILD), WM_PASTE, 0, 0);
+  EXPECT_EQ(text("COBfsb"), "98765");
+  // The program's own texts are never cut: a clock of seven characters.
+  type("EDITns", "");
+  SetWindowTextW(control("EDITns"), L"0.1");
+  click("BTNumrechnen");
+  EXPECT_EQ(text("EDITnsmhz"), dotted("10000"));
+  EXPECT_EQ(text("EDITmhz1"), dotted("20000"));
+}
+
+TEST_P(Win32Windows, SeparatorWarningThenTheErrorReport) {
+  BoxWatchdog watchdog;
+  SetWindowTextW(control("EDITns"), L"1.0,5");
+  click("BTNumrechnen");
+  SetWindowTextW(control("EDITns"), L"x");
+  click("BTNumrechnen");
+  EXPECT_EQ(watchdog.boxes(),
+            (std::vector<std::string>{"quirvantor:     Zuviele Trennzeichen!",
+                                      "quirvantor: Gleitkommadivision durch Null.",
+                                      "quirvantor: 'x' ist kein gültiger Gleitkommawert."}));
+  EXPECT_EQ(GetActiveWindow(), main()) << "the main window is active again after the boxes";
+}
+
+TEST_P(Win32Windows, ProcessorListLoadsItsVoltageOnEveryCloseUp) {
+  HWND list = control("COBcputyp");
+  SetFocus(list);
+  ComboBox_ShowDropdown(list, TRUE);
+  Pump();
+  ComboBox_ShowDropdown(list, FALSE);  // closed without a pick
+  Pump();
+  EXPECT_EQ(text("EDITvcore"), "0");
+  SetWindowTextW(control("EDITvcore"), L"");
+  ComboBox_ShowDropdown(list, TRUE);  // Enter in the list with nothing picked picks nothing
+  SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+  Pump();
+  EXPECT_FALSE(ComboBox_GetDroppedState(list));
+  EXPECT_EQ(text("COBcputyp"), "");
+  EXPECT_EQ(text("EDITvcore"), "0") << "the close-up ran";
+  ComboBox_ShowDropdown(list, TRUE);
+  SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+  Pump();
+  EXPECT_EQ(text("COBcputyp"), "Athlon XP");
+  EXPECT_EQ(text("EDITvcore"), dotted("1.75"));
+}
+
+TEST_P(Win32Windows, ACloseRequestRunsTheExitSequenceAndConvertsNothing) {
+  clickInto("EDITmhz");
+  type("EDITmhz", "1533");
+  SendMessageW(main(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(exits_, 1);
+  EXPECT_EQ(TextOf(main()), "BYE BYE!");
+  EXPECT_FALSE(IsWindowEnabled(main()));
+  EXPECT_EQ(text("EDITrating"), "");
+  BYTE alpha = 255;
+  GetLayeredWindowAttributes(main(), nullptr, &alpha, nullptr);
+  EXPECT_EQ(alpha, 0) << "faded out";
+}
+
+// Runs inside the dialog's modal loop, then closes it as its button does.
+struct InDialog {
+  win32::FadingDialog* dialog;
+  std::function<void()> check;
+};
+InDialog* gInDialog = nullptr;
+
+void CALLBACK CheckInDialog(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  gInDialog->check();
+  gInDialog->dialog->fadeOutAndClose();
+}
+
+TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
+  win32::TFRMteiler& teiler = windows_->teiler;
+  bool checked = false;
+  InDialog inDialog{&teiler, [&] {
+                      RECT main;
+                      RECT own;
+                      GetWindowRect(windows_->main.window(), &main);
+                      GetWindowRect(teiler.window(), &own);
+                      const POINT at = win32::CentredPosition(main, {own.right - own.left, own.bottom - own.top});
+                      EXPECT_EQ(own.left, at.x);
+                      EXPECT_EQ(own.top, at.y);
+                      EXPECT_FALSE(IsWindowEnabled(windows_->main.window())) << "modal";
+                      HWND box = teiler.controls()["CBOXteiler"];
+                      click(box);
+                      RECT client;
+                      GetClientRect(teiler.window(), &client);
+                      EXPECT_EQ(client.bottom, 317);
+                      EXPECT_EQ(ClientRect(teiler.controls()["BTNteiler"]).top, 288);
+                      EXPECT_TRUE(IsWindowVisible(teiler.controls()["EDITagp3"]));
+                      EXPECT_EQ(TextOf(teiler.controls()["GBOXpci"]), comma() ? "Teiler für PCI" : "PCI");
+                      GetWindowRect(teiler.window(), &main);
+                      EXPECT_EQ(main.top, own.top) << "grows without moving";
+                      click(box);
+                      GetClientRect(teiler.window(), &client);
+                      EXPECT_EQ(client.bottom, 192);
+                      EXPECT_FALSE(IsWindowVisible(teiler.controls()["EDITagp3"]));
+                      checked = true;
+                    }};
+  gInDialog = &inDialog;
+  SetTimer(nullptr, 0, 10, CheckInDialog);
+  click("BTNteiler");
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(IsWindowVisible(teiler.window()));
+  EXPECT_TRUE(IsWindowEnabled(main()));
+  EXPECT_EQ(GetActiveWindow(), main());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, Win32Windows, ::testing::Values('.', ','),
+                         [](const ::testing::TestParamInfo<char>& row) { return row.param == ',' ? "Comma" : "Point"; });
+
+// The user locale's mark, read again on WM_SETTINGCHANGE; the language stays.
+TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
+  wchar_t saved[8] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
+  win32::Windows::Register();
+  win32::Windows windows(locale::SystemDecimalMark);
+  windows.main.FormActivate();
+  EXPECT_EQ(windows.main.systemMark(), '.');
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+  SendMessageW(windows.main.window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(windows.main.systemMark(), ',');
+  EXPECT_FALSE(windows.main.decimalComma()) << "the language was decided at start";
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+}
+
+}  // namespace

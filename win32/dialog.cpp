@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/dialog.h"
+
+#include <windowsx.h>
+
+#include "numtext/extended.h"
+#include "numtext/rounding.h"
+#include "win32/fade.h"
+
+namespace win32 {
+
+namespace {
+
+// Posted by a dialog's activation: the fade starts once its first painting is done.
+constexpr UINT kFadeIn = WM_APP + 10;
+
+bool IsOpenList(HWND focus) {
+  for (HWND w = focus; w; w = GetParent(w)) {
+    wchar_t kind[16];
+    GetClassNameW(w, kind, 16);
+    if (lstrcmpiW(kind, L"ComboBox") == 0) return SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TranslateForWindows(MSG& message) {
+  const bool key = message.message == WM_KEYDOWN || message.message == WM_CHAR || message.message == WM_KEYUP;
+  if (key && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) && !IsOpenList(message.hwnd)) {
+    return true;
+  }
+  HWND top = GetAncestor(message.hwnd, GA_ROOT);
+  return top && IsDialogMessageW(top, &message);
+}
+
+int RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateForWindows(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+void StoreSelf(HWND window, LPARAM createParameters) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTW*>(createParameters);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+FadingDialog::FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass,
+                           const Fonts& fonts, void* self)
+    : main_(mainWindow) {
+  window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle, form.design.left,
+                            form.design.top, 0, 0, mainWindow, nullptr, GetModuleHandleW(nullptr), self);
+  SetWindowFont(window_, fonts(forms::Font::Normal), FALSE);
+  SetClientSize(window_, form.client.width, form.client.height);
+  controls_.emplace(window_, form, fonts);
+}
+
+FadingDialog::~FadingDialog() { DestroyWindow(window_); }
+
+POINT CentredPosition(const RECT& main, SIZE dialog) {
+  const auto centre = [](LONG start, LONG length, LONG inner) {
+    return static_cast<LONG>(numtext::Round(start + (length - inner) / static_cast<numtext::Extended>(2)));
+  };
+  return {centre(main.left, main.right - main.left, dialog.cx), centre(main.top, main.bottom - main.top, dialog.cy)};
+}
+
+void ShowDialogCentred(FadingDialog& dialog) {
+  RECT main;
+  RECT own;
+  GetWindowRect(dialog.main_, &main);
+  GetWindowRect(dialog.window_, &own);
+  const POINT at = CentredPosition(main, {own.right - own.left, own.bottom - own.top});
+  SetWindowPos(dialog.window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetLayeredWindowAttributes(dialog.window_, 0, 0, LWA_ALPHA);
+  dialog.fadePending_ = true;
+  dialog.open_ = true;
+  EnableWindow(dialog.main_, FALSE);
+  ShowWindow(dialog.window_, SW_SHOW);
+  MSG message;
+  bool quit = false;
+  while (dialog.open_) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      quit = true;
+      break;
+    }
+    if (TranslateForWindows(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // The owner first, so that the activation goes back to it.
+  EnableWindow(dialog.main_, TRUE);
+  ShowWindow(dialog.window_, SW_HIDE);
+  SetActiveWindow(dialog.main_);
+  if (quit) PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+void FadingDialog::FormActivate() {
+  if (!fadePending_ || !IsWindowVisible(window_)) return;
+  fadePending_ = false;
+  FadeIn(window_);
+}
+
+void FadingDialog::fadeOutAndClose() {
+  FadeOut(window_);
+  open_ = false;
+}
+
+bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && fadePending_) PostMessageW(window_, kFadeIn, 0, 0);
+      return false;
+    case kFadeIn:
+      FormActivate();
+      result = 0;
+      return true;
+    case WM_CLOSE:
+      // A close request does what the close button does.
+      if (open_) fadeOutAndClose();
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace win32

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "calc/cpu.h"
+#include "forms/form.h"
+#include "win32/dialog.h"
+
+namespace win32 {
+
+// The divider dialog: its fields are the settings the CPU group reads.
+class TFRMteiler : public FadingDialog {
+ public:
+  TFRMteiler(HWND mainWindow, const Fonts& fonts);
+  static void Register();
+
+  void ApplyLanguage(forms::Language language);
+  calc::DividerSettings settings() const;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void OnCommand(HWND window, int id, HWND control, UINT code);
+  void CBOXteilerClick(bool checked);
+
+  forms::Language language_;
+};
+
+}  // namespace win32

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "win32/about.h"
+#include "win32/main.h"
+#include "win32/teiler.h"
+
+namespace win32 {
+
+// The program's three windows in the order it creates them: the main window
+// first, then the About dialog and the divider dialog, both hidden, so that
+// the start-up step finds all of them.
+struct Windows {
+  explicit Windows(MarkSource systemMark) : main(std::move(systemMark), fonts) { main.attachDialogs(&about, &teiler); }
+  static void Register() {
+    TFRMquirvantor::Register();
+    TFRMabout::Register();
+    TFRMteiler::Register();
+  }
+  Fonts fonts;
+  TFRMquirvantor main;
+  TFRMabout about{main.window(), fonts};
+  TFRMteiler teiler{main.window(), fonts};
+};
+
+}  // namespace win32

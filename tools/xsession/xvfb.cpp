@@ -2,6 +2,7 @@
 #include "tools/xsession/xvfb.h"
 
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +26,14 @@ bool Exists(const std::string& path) {
 bool DisplayTaken(int number) {
   const std::string n = std::to_string(number);
   return Exists("/tmp/.X" + n + "-lock") || Exists("/tmp/.X11-unix/X" + n);
+}
+
+// The process that holds a display: its lock file holds the number.
+pid_t LockHolder(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  long pid = -1;
+  lock >> pid;
+  return static_cast<pid_t>(pid);
 }
 
 bool Accepts(const std::string& display) {
@@ -61,7 +70,9 @@ bool Xvfb::tryStart(int number, double timeoutSeconds) {
         throw std::runtime_error("Xvfb cannot be run (is the xvfb package installed?)");
       return false;
     }
-    if (Accepts(display)) {
+    // Another program's server may have taken the display a moment before
+    // this one, which then ends: only a server of this one's counts.
+    if (LockHolder(number) == pid_ && Accepts(display)) {
       display_ = display;
       return true;
     }

@@ -12,14 +12,7 @@ constexpr wchar_t kClass[] = L"TFRMabout";
 }  // namespace
 
 void TFRMabout::Register() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.lpszClassName = kClass;
-  RegisterClassExW(&wc);
+  RegisterWindowClass(kClass, WindowProc);
 }
 
 TFRMabout::TFRMabout(HWND mainWindow, const Fonts& fonts)

@@ -21,6 +21,10 @@ std::string TextOf(HWND window);
 // Labels size themselves to their text.
 void SetText(HWND control, std::string_view utf8);
 
+// A window class of the program's: the arrow cursor, the button-face
+// background, the given icon (none: the system's).
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr);
+
 // The window fonts: "MS Sans Serif" 11 and 16 pixels high, normal and bold.
 class Fonts {
  public:

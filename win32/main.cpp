@@ -33,15 +33,7 @@ constexpr groups::Field kPairFields[] = {groups::Field::EDITmhz, groups::Field::
 }  // namespace
 
 void TFRMquirvantor::Register() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  wc.lpszClassName = kClass;
-  RegisterClassExW(&wc);
+  RegisterWindowClass(kClass, WindowProc, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
 }
 
 // The exit sequence ends the process at once: no destructor and no message

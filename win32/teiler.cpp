@@ -11,21 +11,10 @@ namespace {
 
 constexpr wchar_t kClass[] = L"TFRMteiler";
 
-// The table's outer heights were measured with the 27-pixel frame of the
-// classic look; the client heights hold whatever frame the system draws.
-constexpr int kClassicFrame = 27;
-
 }  // namespace
 
 void TFRMteiler::Register() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.lpszClassName = kClass;
-  RegisterClassExW(&wc);
+  RegisterWindowClass(kClass, WindowProc);
 }
 
 TFRMteiler::TFRMteiler(HWND mainWindow, const Fonts& fonts)
@@ -78,7 +67,7 @@ void TFRMteiler::CBOXteilerClick(bool checked) {
   const forms::TeilerState& state = checked ? forms::kExpanded : forms::kCollapsed;
   RECT client;
   GetClientRect(window(), &client);
-  SetClientSize(window(), client.right, state.outerHeight - kClassicFrame);
+  SetClientSize(window(), client.right, state.clientHeight);
   HWND close = controls()["BTNteiler"];
   RECT at;
   GetWindowRect(close, &at);

@@ -13,6 +13,7 @@
 #include "numtext/rounding.h"
 #include "ui/controls.h"
 #include "ui/fade.h"
+#include "ui/minimise_together.h"
 
 namespace ui {
 
@@ -58,6 +59,7 @@ FadingDialog::FadingDialog(QWidget* mainWindow, const forms::Form& form)
   setWindowTitle(FromUtf8(form.caption));
   setModal(true);
   BuildControls(this, form);
+  MinimiseTogether(this, mainWindow);
 }
 
 QMargins FadingDialog::frameMargins() const {

@@ -142,15 +142,9 @@ TEST_F(Dialogs, MinimisedTheyComeBackOnTopOfTheMainWindowWhenEitherIsActivated) 
         const xcb_window_t dialog = WindowOf(teiler);
         const QRect placed = frame(teiler);
         const auto iconic = [&] { return x().wmState(dialog) == kIconic && x().wmState(owner) == kIconic; };
-        // openbox draws iconify, maximise and close at the right end of a
-        // title bar, whatever the window asks for. Its press focuses the
-        // window; the release iconifies it.
-        const std::vector<QRect> buttons = x().titleButtons(minimiseDialog ? dialog : owner);
-        ASSERT_GE(buttons.size(), 3u);
+        // As a taskbar asks: not every window manager draws a button for it.
         ASSERT_TRUE(settle());
-        x().press(buttons[buttons.size() - 3].center());
-        ASSERT_TRUE(settle());
-        x().release();
+        x().requestMinimise(minimiseDialog ? dialog : owner);
         ASSERT_TRUE(QTest::qWaitFor(iconic, 5000));
         ASSERT_TRUE(settle());
         EXPECT_TRUE(iconic()) << "the program brought itself back";

@@ -34,19 +34,26 @@ XClient::XClient(const std::string& display) : connection_(xcb_connect(display.c
 XClient::~XClient() { xcb_disconnect(connection_); }
 
 void XClient::askWindowManager() {
-  // A frame-extents request for a window of our own that is never mapped:
-  // the window manager answers it by setting the property, and changes nothing else.
+  // A move of a window of our own that is never mapped: the window manager
+  // redirects every configuration of the root's children and carries out
+  // those of windows it does not manage as asked, so the move shows once it
+  // has come to this request; it changes nothing else. (Not every manager
+  // answers a frame-extents request: KWin does not.)
   if (probe_ == XCB_WINDOW_NONE) {
     probe_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, 0, probe_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
   }
-  xcb_delete_property(connection_, probe_, atom("_NET_FRAME_EXTENTS"));
-  sendMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, probe_,
-              "_NET_REQUEST_FRAME_EXTENTS", 0);
+  probeX_ = probeX_ == 0 ? 1 : 0;
+  const std::uint32_t x = probeX_;
+  xcb_configure_window(connection_, probe_, XCB_CONFIG_WINDOW_X, &x);
+  sync();
 }
 
-bool XClient::windowManagerAnswered() const { return !property32(probe_, "_NET_FRAME_EXTENTS").empty(); }
+bool XClient::windowManagerAnswered() const {
+  auto geometry = Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, probe_), nullptr));
+  return geometry && geometry->x == probeX_;
+}
 
 xcb_atom_t XClient::markAtom() const { return atom("QUIRVANTOR_TEST_MARK"); }
 
@@ -179,6 +186,12 @@ void XClient::sendCloseRequest(xcb_window_t window) {
   sendMessage(window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS", atom("WM_DELETE_WINDOW"));
 }
 
+void XClient::requestMinimise(xcb_window_t window) {
+  constexpr std::uint32_t kIconic = 3;
+  sendMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+              "WM_CHANGE_STATE", kIconic);
+}
+
 void XClient::requestActivation(xcb_window_t window) {
   // Source 2: from a pager or taskbar, which the user drives.
   sendMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
@@ -258,24 +271,6 @@ std::vector<std::uint32_t> XClient::property32(xcb_window_t window, const char* 
 std::uint32_t XClient::wmState(xcb_window_t window) const {
   const std::vector<std::uint32_t> state = property32(window, "WM_STATE");
   return state.empty() ? 0 : state.front();
-}
-
-std::vector<QRect> XClient::titleButtons(xcb_window_t window) const {
-  const int clientTop = clientOrigin(window).y();
-  std::vector<QRect> buttons;
-  std::vector<xcb_window_t> parts = children(topLevel(window));
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const xcb_window_t part = parts[i];
-    if (part == window || !viewable(part)) continue;
-    const std::vector<xcb_window_t> inner = children(part);
-    parts.insert(parts.end(), inner.begin(), inner.end());
-    auto geometry = Take(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, part), nullptr));
-    const QRect onScreen(clientOrigin(part), QSize(geometry->width, geometry->height));
-    if (onScreen.width() == onScreen.height() && onScreen.width() >= 6 && onScreen.bottom() < clientTop)
-      buttons.push_back(onScreen);
-  }
-  std::sort(buttons.begin(), buttons.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
-  return buttons;
 }
 
 bool XClient::above(xcb_window_t upper, xcb_window_t lower) const {

@@ -43,6 +43,8 @@ class XClient {
 
   // What a window manager sends for its close button or Alt+F4.
   void sendCloseRequest(xcb_window_t window);
+  // What a taskbar sends to minimise a window (ICCCM's WM_CHANGE_STATE).
+  void requestMinimise(xcb_window_t window);
   // What a taskbar or a pager sends to bring a window to the front.
   void requestActivation(xcb_window_t window);
   // What a taskbar sends to add states to a window's _NET_WM_STATE, such as
@@ -54,9 +56,6 @@ class XClient {
 
   // ICCCM's state of a client window: 1 normal, 3 iconic, 0 withdrawn.
   std::uint32_t wmState(xcb_window_t window) const;
-  // The buttons the window manager drew on the window's title bar, left to
-  // right: mapped squares above the client.
-  std::vector<QRect> titleButtons(xcb_window_t window) const;
   // Whether the first window (with its frame) is stacked above the second.
   bool above(xcb_window_t upper, xcb_window_t lower) const;
 
@@ -98,6 +97,7 @@ class XClient {
   xcb_connection_t* connection_;
   xcb_window_t root_ = 0;
   xcb_window_t probe_ = XCB_WINDOW_NONE;
+  int probeX_ = 0;
 };
 
 }  // namespace x11test

@@ -42,7 +42,15 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
   home_ = home;
   // Each part announces that it has taken over by owning its selection.
   try {
-    if (parts.windowManager) windowManager_ = startOwner(parts.windowManager, "WM_S0");
+    if (parts.windowManager && std::strcmp(parts.windowManager, "kwin_x11") == 0) {
+      // KWin talks to the session's other parts over D-Bus: on a bus of its
+      // own here, so that it meets no desktop of the user's. Its compositor
+      // is off, since the desktop's is xcompmgr under every manager.
+      windowManager_ = startOwner(parts.windowManager, "WM_S0",
+                                  {"DBUS_SESSION_BUS_ADDRESS=" + startBus(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
+    } else if (parts.windowManager) {
+      windowManager_ = startOwner(parts.windowManager, "WM_S0");
+    }
     if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
   } catch (...) {
     stop();
@@ -55,13 +63,29 @@ Desktop::~Desktop() { stop(); }
 void Desktop::stop() {
   if (compositor_ > 0) Terminate(compositor_, 2);
   if (windowManager_ > 0) Terminate(windowManager_, 2);
-  compositor_ = windowManager_ = -1;
+  if (bus_ > 0) Terminate(bus_, 2);
+  compositor_ = windowManager_ = bus_ = -1;
   std::error_code ignored;
   std::filesystem::remove_all(home_, ignored);
 }
 
-pid_t Desktop::startOwner(const char* program, const char* selection) {
-  const pid_t pid = Spawn({program}, EnvironmentWith({"DISPLAY=" + display(), "HOME=" + home_}), true);
+std::string Desktop::startBus() {
+  const std::string socket = home_ + "/bus";
+  bus_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket},
+               EnvironmentWith({"DISPLAY"}), true);
+  if (bus_ < 0) throw std::runtime_error("fork failed");
+  const auto deadline = Clock::now() + Seconds(kStartSeconds);
+  while (!std::filesystem::exists(socket)) {
+    if (Clock::now() > deadline) throw std::runtime_error("dbus-daemon did not start in time");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return "unix:path=" + socket;
+}
+
+pid_t Desktop::startOwner(const char* program, const char* selection, const std::vector<std::string>& environment) {
+  std::vector<std::string> changes{"DISPLAY=" + display(), "HOME=" + home_};
+  changes.insert(changes.end(), environment.begin(), environment.end());
+  const pid_t pid = Spawn({program}, EnvironmentWith(changes), true);
   if (pid < 0) throw std::runtime_error("fork failed");
   xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
   const xcb_atom_t atom = Atom(connection, selection);

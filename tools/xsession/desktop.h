@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "tools/xsession/xvfb.h"
 
@@ -15,7 +16,8 @@ namespace xsession {
 class Desktop {
  public:
   struct Parts {
-    // The window manager's program: openbox, icewm or fluxbox; none when null.
+    // The window manager's program: openbox, icewm, fluxbox or kwin_x11;
+    // none when null.
     const char* windowManager = "openbox";
     bool compositor = true;
     const char* screen = Xvfb::kScreen;
@@ -30,13 +32,16 @@ class Desktop {
   const std::string& display() const { return server_.display(); }
 
  private:
-  pid_t startOwner(const char* program, const char* selection);
+  pid_t startOwner(const char* program, const char* selection, const std::vector<std::string>& environment = {});
+  // A session bus of the desktop's own, for a window manager that wants one.
+  std::string startBus();
   void stop();
 
   Xvfb server_;
   // The window manager's home: it reads no settings of the user's and writes
   // none there.
   std::string home_;
+  pid_t bus_ = -1;
   pid_t windowManager_ = -1;
   pid_t compositor_ = -1;
 };

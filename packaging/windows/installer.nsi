@@ -40,7 +40,9 @@ FunctionEnd
 Section
   SetOutPath "$INSTDIR"
   File "${FILES}\quirvantor.exe"
-  File "${FILES}\quirvantor-cli.exe"
+  !ifdef CLI
+    File "${FILES}\quirvantor-cli.exe"
+  !endif
   File "${FILES}\LICENSE.txt"
   File "${FILES}\README.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iostream>
 #include <strings.h>
-#include <unistd.h>
 
 #include "calc/power.h"
 #include "cli/arguments.h"
@@ -12,6 +11,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
+#include "cli/terminal.h"
 #include "cli/usage.h"
 #include "forms/main_form.h"
 #include "locale/system_mark.h"
@@ -24,13 +24,14 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  const cli::TerminalOutput output;
   CLI::App app{"The calculations of quirvantor's windows, from the command line.", "quirvantor-cli"};
   app.set_version_flag("-V,-v,--version", "quirvantor-cli " + std::string(quirvantor::kVersion));
   app.get_help_ptr()->description("print this help, or a subcommand's after it, and exit");
   app.get_version_ptr()->description("print the version and exit");
   app.require_subcommand(1);
   app.fallthrough();
-  cli::CommonOptions common{isatty(STDOUT_FILENO) ? "table" : "csv", "", false};
+  cli::CommonOptions common{cli::IsTerminal(cli::Stream::Out) ? "table" : "csv", "", false};
   cli::AddCommonOptions(&app, common);
   // Every subcommand shows them in its help and takes them after its name.
   const auto subcommand = [&](const char* name, const char* description) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include "forms/main_form.h"
 #include "forms/teiler_form.h"
 #include "locale/system_mark.h"
+#include "win32/accessible.h"
 #include "win32/controls.h"
 #include "win32/dialog.h"
 #include "win32/windows.h"
@@ -89,7 +91,7 @@ class Win32Windows : public ::testing::TestWithParam<char> {
 
   void SetUp() override {
     mark_ = GetParam();
-    windows_ = std::make_unique<win32::Windows>([this] { return mark_; });
+    windows_ = std::make_unique<win32::Windows>([this] { return mark_; }, names_);
     windows_->main.setExitAction([this] { ++exits_; });
     ShowWindow(main(), SW_SHOW);
     SetForegroundWindow(main());
@@ -129,6 +131,8 @@ class Win32Windows : public ::testing::TestWithParam<char> {
 
   char mark_ = '.';
   int exits_ = 0;
+  std::map<HWND, std::string> heard_;
+  win32::AccessibleNames names_{[this](HWND control, const std::wstring& name) { heard_[control] = win32::Utf8(name); }};
   std::unique_ptr<win32::Windows> windows_;
 };
 
@@ -331,6 +335,18 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
   EXPECT_EQ(GetActiveWindow(), main());
 }
 
+// The names each control was given, in the language the start-up step chose;
+// a list's edit field is named as its list.
+TEST_P(Win32Windows, ScreenReadersHearTheTablesNames) {
+  const forms::Language language{comma()};
+  const auto expectNamed = [&](const win32::Controls& controls, std::span<const forms::Text> names) {
+    for (const forms::Text& row : names) EXPECT_EQ(heard_[controls[row.control]], language(row)) << row.control;
+  };
+  expectNamed(windows_->main.controls(), forms::MainAccessibleNames());
+  expectNamed(windows_->teiler.controls(), forms::TeilerAccessibleNames());
+  EXPECT_EQ(heard_[GetWindow(control("COBfsb"), GW_CHILD)], comma() ? "CPU: Bustakt (MHz)" : "CPU: FSB clock (MHz)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Marks, Win32Windows, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& row) { return row.param == ',' ? "Comma" : "Point"; });
 
@@ -340,7 +356,8 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
   win32::Windows::Register();
-  win32::Windows windows(locale::SystemDecimalMark);
+  const win32::AccessibleNames names;
+  win32::Windows windows(locale::SystemDecimalMark, names);
   windows.main.FormActivate();
   EXPECT_EQ(windows.main.systemMark(), '.');
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
@@ -348,6 +365,14 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   EXPECT_EQ(windows.main.systemMark(), ',');
   EXPECT_FALSE(windows.main.decimalComma()) << "the language was decided at start";
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+}
+
+// Wine has the system's accessibility property service, as Windows has from
+// Vista on, and takes the names; its Wine 8 version keeps none of them, so
+// what a screen reader then reads back cannot be checked here.
+TEST(Win32Accessibility, TheSystemsServiceIsThere) {
+  const win32::AccessibleNames names;
+  EXPECT_TRUE(names.available());
 }
 
 }  // namespace

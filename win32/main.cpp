@@ -43,10 +43,11 @@ TFRMquirvantor::TFRMquirvantor(MarkSource systemMark, const Fonts& fonts, const 
     : names_(names),
       markSource_(std::move(systemMark)), exitAction_([] { ExitProcess(0); }), systemMark_(markSource_()) {
   const forms::Form& form = forms::MainForm();
-  window_ = CreateWindowExW(0, kClass, Wide(form.caption).c_str(), kMainStyle, form.design.left, form.design.top, 0,
-                            0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const Scale scale = fonts.scale();
+  window_ = CreateWindowExW(0, kClass, Wide(form.caption).c_str(), kMainStyle, scale(form.design.left),
+                            scale(form.design.top), 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   SetWindowFont(window_, fonts(forms::Font::Normal), FALSE);
-  SetClientSize(window_, form.client.width, form.client.height);
+  SetClientSize(window_, scale(form.client.width), scale(form.client.height));
   controls_.emplace(window_, form, fonts);
   const Controls& c = *controls_;
   BTNbeenden = c["BTNbeenden"];

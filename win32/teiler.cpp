@@ -69,12 +69,12 @@ void TFRMteiler::CBOXteilerClick(bool checked) {
   const forms::TeilerState& state = checked ? forms::kExpanded : forms::kCollapsed;
   RECT client;
   GetClientRect(window(), &client);
-  SetClientSize(window(), client.right, state.clientHeight);
+  SetClientSize(window(), client.right, scale()(state.clientHeight));
   HWND close = controls()["BTNteiler"];
   RECT at;
   GetWindowRect(close, &at);
   MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&at), 2);
-  SetWindowPos(close, nullptr, at.left, state.closeTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(close, nullptr, at.left, scale()(state.closeTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   controls().ShowGroup("GBOXagp", checked);
   SetText(controls()["GBOXpci"], language_(state.pciCaption));
 }

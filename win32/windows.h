@@ -11,8 +11,9 @@ namespace win32 {
 // first, then the About dialog and the divider dialog, both hidden, so that
 // the start-up step finds all of them.
 struct Windows {
-  Windows(MarkSource systemMark, const AccessibleNames& names)
-      : main(std::move(systemMark), fonts, names), teiler(main.window(), fonts, names) {
+  // Drawn at the scale given: the system's, in the program.
+  Windows(MarkSource systemMark, const AccessibleNames& names, Scale scale)
+      : fonts(scale), main(std::move(systemMark), fonts, names), teiler(main.window(), fonts, names) {
     main.attachDialogs(&about, &teiler);
   }
   static void Register() {

@@ -89,8 +89,10 @@ void SetText(HWND control, std::string_view utf8) {
   if (IsLabel(control)) FitToText(control);
 }
 
-Fonts::Fonts()
-    : fonts_{MakeFont(11, false), MakeFont(16, false), MakeFont(16, true), MakeFont(11, true)} {}
+Fonts::Fonts(Scale scale)
+    : scale_(scale),
+      fonts_{MakeFont(scale(11), false), MakeFont(scale(16), false), MakeFont(scale(16), true),
+             MakeFont(scale(11), true)} {}
 
 Fonts::~Fonts() {
   for (HFONT font : fonts_) DeleteObject(font);
@@ -98,6 +100,7 @@ Fonts::~Fonts() {
 
 Controls::Controls(HWND window, const forms::Form& form, const Fonts& fonts)
     : window_(window), form_(form), handles_(form.controls.size(), nullptr) {
+  const Scale scale = fonts.scale();
   const auto key = [](const forms::Control& row) {
     return row.tab == forms::kNoTab ? std::numeric_limits<int>::max() : row.tab;
   };
@@ -111,9 +114,11 @@ Controls::Controls(HWND window, const forms::Form& form, const Fonts& fonts)
     for (const std::size_t i : rows) {
       const forms::Control& row = form.controls[i];
       const Made made = StyleOf(row);
-      const int height = row.kind == forms::Kind::List ? row.place.height + kDroppedHeight : row.place.height;
-      HWND control = CreateWindowExW(made.exStyle, made.windowClass, Wide(row.text).c_str(), made.style,
-                                     origin.x + row.place.left, origin.y + row.place.top, row.place.width, height,
+      const forms::Place at =
+          scale({origin.x + row.place.left, origin.y + row.place.top, row.place.width, row.place.height});
+      const int height = row.kind == forms::Kind::List ? at.height + scale(kDroppedHeight) : at.height;
+      HWND control = CreateWindowExW(made.exStyle, made.windowClass, Wide(row.text).c_str(), made.style, at.left,
+                                     at.top, at.width, height,
                                      window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstId + i)),
                                      GetModuleHandleW(nullptr), nullptr);
       handles_[i] = control;
@@ -125,7 +130,7 @@ Controls::Controls(HWND window, const forms::Form& form, const Fonts& fonts)
         ComboBox_SetCurSel(control, row.selected);
         if (row.typingLimit != forms::kNoLimit) ComboBox_LimitText(control, row.typingLimit);
         // The field's height, its borders included, as the table gives it.
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), row.place.height - 6);
+        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), at.height - 6);
       }
       if (row.kind == forms::Kind::CheckBox) Button_SetCheck(control, row.checked ? BST_CHECKED : BST_UNCHECKED);
       if (row.kind == forms::Kind::Group) self(self, row.name, {origin.x + row.place.left, origin.y + row.place.top});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "win32/scale.h"
 
 namespace win32 {
 
@@ -25,16 +26,19 @@ void SetText(HWND control, std::string_view utf8);
 // background, the given icon (none: the system's).
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr);
 
-// The window fonts: "MS Sans Serif" 11 and 16 pixels high, normal and bold.
+// The window fonts: "MS Sans Serif" 11 and 16 pixels high at 96 DPI, normal
+// and bold, made for the scale that the windows are drawn at.
 class Fonts {
  public:
-  Fonts();
+  explicit Fonts(Scale scale);
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   HFONT operator()(forms::Font font) const { return fonts_[static_cast<int>(font)]; }
+  Scale scale() const { return scale_; }
 
  private:
+  Scale scale_;
   HFONT fonts_[4];
 };
 
@@ -43,6 +47,7 @@ inline constexpr int kFirstId = 100;
 
 class Controls {
  public:
+  // At the fonts' scale.
   Controls(HWND window, const forms::Form& form, const Fonts& fonts);
 
   // The control of that name; every name the program asks for exists.

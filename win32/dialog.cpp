@@ -51,11 +51,12 @@ void StoreSelf(HWND window, LPARAM createParameters) {
 
 FadingDialog::FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass,
                            const Fonts& fonts, void* self)
-    : main_(mainWindow) {
-  window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle, form.design.left,
-                            form.design.top, 0, 0, mainWindow, nullptr, GetModuleHandleW(nullptr), self);
+    : main_(mainWindow), scale_(fonts.scale()) {
+  window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle,
+                            scale_(form.design.left), scale_(form.design.top), 0, 0, mainWindow, nullptr,
+                            GetModuleHandleW(nullptr), self);
   SetWindowFont(window_, fonts(forms::Font::Normal), FALSE);
-  SetClientSize(window_, form.client.width, form.client.height);
+  SetClientSize(window_, scale_(form.client.width), scale_(form.client.height));
   controls_.emplace(window_, form, fonts);
 }
 

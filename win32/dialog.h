@@ -31,6 +31,7 @@ class FadingDialog {
   HWND mainWindow() const { return main_; }
   const Controls& controls() const { return *controls_; }
   bool open() const { return open_; }
+  Scale scale() const { return scale_; }
 
   void fadeOutAndClose();
 
@@ -43,6 +44,7 @@ class FadingDialog {
   void FormActivate();
 
   HWND main_;
+  Scale scale_;
   HWND window_;
   std::optional<Controls> controls_;
   bool open_ = false;

@@ -2,12 +2,14 @@
 #include <windows.h>
 
 #include "locale/system_mark.h"
+#include "win32/accessible.h"
 #include "win32/dialog.h"
 #include "win32/windows.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   win32::Windows::Register();
-  win32::Windows windows(locale::SystemDecimalMark);
+  const win32::AccessibleNames names;
+  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale());
   ShowWindow(windows.main.window(), show);
   return win32::RunMessageLoop();
 }

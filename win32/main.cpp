@@ -11,6 +11,7 @@
 #include "groups/ram.h"
 #include "numtext/error.h"
 #include "win32/about.h"
+#include "win32/accessible.h"
 #include "win32/fade.h"
 #include "win32/teiler.h"
 
@@ -38,13 +39,15 @@ void TFRMquirvantor::Register() {
 
 // The exit sequence ends the process at once: no destructor and no message
 // runs after the last fade.
-TFRMquirvantor::TFRMquirvantor(MarkSource systemMark, const Fonts& fonts)
-    : markSource_(std::move(systemMark)), exitAction_([] { ExitProcess(0); }), systemMark_(markSource_()) {
+TFRMquirvantor::TFRMquirvantor(MarkSource systemMark, const Fonts& fonts, const AccessibleNames& names)
+    : names_(names),
+      markSource_(std::move(systemMark)), exitAction_([] { ExitProcess(0); }), systemMark_(markSource_()) {
   const forms::Form& form = forms::MainForm();
-  window_ = CreateWindowExW(0, kClass, Wide(form.caption).c_str(), kMainStyle, form.design.left, form.design.top, 0,
-                            0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const Scale scale = fonts.scale();
+  window_ = CreateWindowExW(0, kClass, Wide(form.caption).c_str(), kMainStyle, scale(form.design.left),
+                            scale(form.design.top), 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   SetWindowFont(window_, fonts(forms::Font::Normal), FALSE);
-  SetClientSize(window_, form.client.width, form.client.height);
+  SetClientSize(window_, scale(form.client.width), scale(form.client.height));
   controls_.emplace(window_, form, fonts);
   const Controls& c = *controls_;
   BTNbeenden = c["BTNbeenden"];
@@ -218,6 +221,7 @@ void TFRMquirvantor::ApplyLanguage() {
   const forms::Language language{DecimalComma};
   SetText(window_, language(forms::kTitle));
   controls().ApplyTexts(forms::MainTexts(), language);
+  names_.Apply(controls(), forms::MainAccessibleNames(), language);
   if (about_) about_->ApplyLanguage(language);
   if (teiler_) teiler_->ApplyLanguage(language);
 }

@@ -23,6 +23,7 @@
 
 namespace win32 {
 
+class AccessibleNames;
 class TFRMabout;
 class TFRMteiler;
 
@@ -30,7 +31,7 @@ using MarkSource = std::function<char()>;
 
 class TFRMquirvantor {
  public:
-  TFRMquirvantor(MarkSource systemMark, const Fonts& fonts);
+  TFRMquirvantor(MarkSource systemMark, const Fonts& fonts, const AccessibleNames& names);
   ~TFRMquirvantor();
   TFRMquirvantor(const TFRMquirvantor&) = delete;
   TFRMquirvantor& operator=(const TFRMquirvantor&) = delete;
@@ -92,6 +93,7 @@ class TFRMquirvantor {
   int selectedCputyp_ = forms::kNoItem;
   HWND focus_ = nullptr;  // the focused field while the window is inactive
 
+  const AccessibleNames& names_;
   TFRMabout* about_ = nullptr;
   TFRMteiler* teiler_ = nullptr;
   MarkSource markSource_;

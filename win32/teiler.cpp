@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "forms/teiler_form.h"
+#include "win32/accessible.h"
 
 namespace win32 {
 
@@ -17,8 +18,8 @@ void TFRMteiler::Register() {
   RegisterWindowClass(kClass, WindowProc);
 }
 
-TFRMteiler::TFRMteiler(HWND mainWindow, const Fonts& fonts)
-    : FadingDialog(mainWindow, forms::TeilerForm(), kClass, fonts, this) {}
+TFRMteiler::TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names)
+    : FadingDialog(mainWindow, forms::TeilerForm(), kClass, fonts, this), names_(names) {}
 
 LRESULT CALLBACK TFRMteiler::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) StoreSelf(window, lParam);
@@ -42,6 +43,7 @@ void TFRMteiler::OnCommand(HWND window, int id, HWND control, UINT code) {
 void TFRMteiler::ApplyLanguage(forms::Language language) {
   language_ = language;
   controls().ApplyTexts(forms::TeilerTexts(), language);
+  names_.Apply(controls(), forms::TeilerAccessibleNames(), language);
   const bool expanded = Button_GetCheck(controls()["CBOXteiler"]) == BST_CHECKED;
   SetText(controls()["GBOXpci"], language((expanded ? forms::kExpanded : forms::kCollapsed).pciCaption));
   const std::array<std::string, 3> thresholds = calc::DefaultThresholds(language.german);
@@ -67,12 +69,12 @@ void TFRMteiler::CBOXteilerClick(bool checked) {
   const forms::TeilerState& state = checked ? forms::kExpanded : forms::kCollapsed;
   RECT client;
   GetClientRect(window(), &client);
-  SetClientSize(window(), client.right, state.clientHeight);
+  SetClientSize(window(), client.right, scale()(state.clientHeight));
   HWND close = controls()["BTNteiler"];
   RECT at;
   GetWindowRect(close, &at);
   MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&at), 2);
-  SetWindowPos(close, nullptr, at.left, state.closeTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(close, nullptr, at.left, scale()(state.closeTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   controls().ShowGroup("GBOXagp", checked);
   SetText(controls()["GBOXpci"], language_(state.pciCaption));
 }

@@ -6,10 +6,12 @@
 
 namespace win32 {
 
+class AccessibleNames;
+
 // The divider dialog: its fields are the settings the CPU group reads.
 class TFRMteiler : public FadingDialog {
  public:
-  TFRMteiler(HWND mainWindow, const Fonts& fonts);
+  TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names);
   static void Register();
 
   void ApplyLanguage(forms::Language language);
@@ -20,6 +22,7 @@ class TFRMteiler : public FadingDialog {
   static void OnCommand(HWND window, int id, HWND control, UINT code);
   void CBOXteilerClick(bool checked);
 
+  const AccessibleNames& names_;
   forms::Language language_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "win32/about.h"
+#include "win32/accessible.h"
 #include "win32/main.h"
 #include "win32/teiler.h"
 
@@ -10,7 +11,11 @@ namespace win32 {
 // first, then the About dialog and the divider dialog, both hidden, so that
 // the start-up step finds all of them.
 struct Windows {
-  explicit Windows(MarkSource systemMark) : main(std::move(systemMark), fonts) { main.attachDialogs(&about, &teiler); }
+  // Drawn at the scale given: the system's, in the program.
+  Windows(MarkSource systemMark, const AccessibleNames& names, Scale scale)
+      : fonts(scale), main(std::move(systemMark), fonts, names), teiler(main.window(), fonts, names) {
+    main.attachDialogs(&about, &teiler);
+  }
   static void Register() {
     TFRMquirvantor::Register();
     TFRMabout::Register();
@@ -19,7 +24,7 @@ struct Windows {
   Fonts fonts;
   TFRMquirvantor main;
   TFRMabout about{main.window(), fonts};
-  TFRMteiler teiler{main.window(), fonts};
+  TFRMteiler teiler;
 };
 
 }  // namespace win32

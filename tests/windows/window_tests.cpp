@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +24,7 @@
 #include "forms/main_form.h"
 #include "forms/teiler_form.h"
 #include "locale/system_mark.h"
+#include "win32/accessible.h"
 #include "win32/controls.h"
 #include "win32/dialog.h"
 #include "win32/windows.h"
@@ -89,7 +93,7 @@ class Win32Windows : public ::testing::TestWithParam<char> {
 
   void SetUp() override {
     mark_ = GetParam();
-    windows_ = std::make_unique<win32::Windows>([this] { return mark_; });
+    windows_ = std::make_unique<win32::Windows>([this] { return mark_; }, names_, win32::SystemScale());
     windows_->main.setExitAction([this] { ++exits_; });
     ShowWindow(main(), SW_SHOW);
     SetForegroundWindow(main());
@@ -129,6 +133,8 @@ class Win32Windows : public ::testing::TestWithParam<char> {
 
   char mark_ = '.';
   int exits_ = 0;
+  std::map<HWND, std::string> heard_;
+  win32::AccessibleNames names_{[this](HWND control, const std::wstring& name) { heard_[control] = win32::Utf8(name); }};
   std::unique_ptr<win32::Windows> windows_;
 };
 
@@ -140,30 +146,44 @@ RECT ClientRect(HWND control) {
   return rect;
 }
 
-void ExpectLayout(const win32::Controls& controls, const forms::Form& form, HWND window) {
+// The tables' pixels at the scale given: at 96 DPI the tables' own.
+void ExpectLayout(const win32::Controls& controls, const forms::Form& form, HWND window, win32::Scale scale) {
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, form.client.width) << form.name;
-  EXPECT_EQ(client.bottom, form.client.height) << form.name;
+  EXPECT_EQ(client.right, scale(form.client.width)) << form.name;
+  EXPECT_EQ(client.bottom, scale(form.client.height)) << form.name;
   for (const forms::Control& row : form.controls) {
     POINT origin{0, 0};
     if (const forms::Control* group = forms::Find(form, row.parent)) origin = {group->place.left, group->place.top};
+    const forms::Place place =
+        scale({origin.x + row.place.left, origin.y + row.place.top, row.place.width, row.place.height});
     const RECT at = ClientRect(controls[row.name]);
-    EXPECT_EQ(at.left, origin.x + row.place.left) << row.name;
-    EXPECT_EQ(at.top, origin.y + row.place.top) << row.name;
+    EXPECT_EQ(at.left, place.left) << row.name;
+    EXPECT_EQ(at.top, place.top) << row.name;
     if (row.kind == forms::Kind::Label) continue;
-    EXPECT_EQ(at.right - at.left, row.place.width) << row.name;
-    EXPECT_EQ(at.bottom - at.top, row.place.height) << row.name;
+    EXPECT_EQ(at.right - at.left, place.width) << row.name;
+    EXPECT_EQ(at.bottom - at.top, place.height) << row.name;
   }
 }
 
-TEST_P(Win32Windows, ControlsStandOnTheTablesPixels) {
-  ExpectLayout(windows_->main.controls(), forms::MainForm(), main());
-  ExpectLayout(windows_->teiler.controls(), forms::TeilerForm(), windows_->teiler.window());
+// The DPI that the Wine prefix of this run is set to: 96 unless CTest says.
+int PrefixDpi() {
+  const char* dpi = std::getenv("QUIRVANTOR_DPI");
+  return dpi ? std::atoi(dpi) : 96;
+}
+
+TEST_P(Win32Windows, ControlsStandOnTheTablesPixelsAtTheSystemsDpi) {
+  const win32::Scale scale = win32::SystemScale();
+  ASSERT_EQ(scale.dpi, PrefixDpi());
+  ExpectLayout(windows_->main.controls(), forms::MainForm(), main(), scale);
+  ExpectLayout(windows_->teiler.controls(), forms::TeilerForm(), windows_->teiler.window(), scale);
   RECT outer;
   GetWindowRect(main(), &outer);
-  EXPECT_EQ(outer.left, 253);
-  EXPECT_EQ(outer.top, 127);
+  EXPECT_EQ(outer.left, scale(253));
+  EXPECT_EQ(outer.top, scale(127));
+  LOGFONTW font{};
+  GetObjectW(GetWindowFont(control("Label1")), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -scale(16)) << "the large font";
   const LONG_PTR style = GetWindowLongPtrW(main(), GWL_STYLE);
   EXPECT_FALSE(style & WS_SYSMENU) << "no title-bar buttons";
   EXPECT_FALSE(style & WS_THICKFRAME) << "a fixed border";
@@ -310,15 +330,16 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
                       click(box);
                       RECT client;
                       GetClientRect(teiler.window(), &client);
-                      EXPECT_EQ(client.bottom, 317);
-                      EXPECT_EQ(ClientRect(teiler.controls()["BTNteiler"]).top, 288);
+                      const win32::Scale scale = teiler.scale();
+                      EXPECT_EQ(client.bottom, scale(317));
+                      EXPECT_EQ(ClientRect(teiler.controls()["BTNteiler"]).top, scale(288));
                       EXPECT_TRUE(IsWindowVisible(teiler.controls()["EDITagp3"]));
                       EXPECT_EQ(TextOf(teiler.controls()["GBOXpci"]), comma() ? "Teiler für PCI" : "PCI");
                       GetWindowRect(teiler.window(), &main);
                       EXPECT_EQ(main.top, own.top) << "grows without moving";
                       click(box);
                       GetClientRect(teiler.window(), &client);
-                      EXPECT_EQ(client.bottom, 192);
+                      EXPECT_EQ(client.bottom, scale(192));
                       EXPECT_FALSE(IsWindowVisible(teiler.controls()["EDITagp3"]));
                       checked = true;
                     }};
@@ -331,6 +352,18 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
   EXPECT_EQ(GetActiveWindow(), main());
 }
 
+// The names each control was given, in the language the start-up step chose;
+// a list's edit field is named as its list.
+TEST_P(Win32Windows, ScreenReadersHearTheTablesNames) {
+  const forms::Language language{comma()};
+  const auto expectNamed = [&](const win32::Controls& controls, std::span<const forms::Text> names) {
+    for (const forms::Text& row : names) EXPECT_EQ(heard_[controls[row.control]], language(row)) << row.control;
+  };
+  expectNamed(windows_->main.controls(), forms::MainAccessibleNames());
+  expectNamed(windows_->teiler.controls(), forms::TeilerAccessibleNames());
+  EXPECT_EQ(heard_[GetWindow(control("COBfsb"), GW_CHILD)], comma() ? "CPU: Bustakt (MHz)" : "CPU: FSB clock (MHz)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Marks, Win32Windows, ::testing::Values('.', ','),
                          [](const ::testing::TestParamInfo<char>& row) { return row.param == ',' ? "Comma" : "Point"; });
 
@@ -340,7 +373,8 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
   win32::Windows::Register();
-  win32::Windows windows(locale::SystemDecimalMark);
+  const win32::AccessibleNames names;
+  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale());
   windows.main.FormActivate();
   EXPECT_EQ(windows.main.systemMark(), '.');
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
@@ -348,6 +382,40 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   EXPECT_EQ(windows.main.systemMark(), ',');
   EXPECT_FALSE(windows.main.decimalComma()) << "the language was decided at start";
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+}
+
+// Each table pixel scaled by DPI / 96, rounded half away from zero, a place
+// by its edges.
+TEST(Win32Scale, TablePixelsGrowByTheDpi) {
+  struct Row {
+    int dpi;
+    int font;       // 11
+    forms::Place place;  // {8, 16, 25, 21}
+    int clientWidth;     // 297
+  };
+  const Row rows[] = {
+      {96, 11, {8, 16, 25, 21}, 297},
+      {120, 14, {10, 20, 31, 26}, 371},
+      {144, 17, {12, 24, 38, 32}, 446},
+      {192, 22, {16, 32, 50, 42}, 594},
+  };
+  for (const Row& row : rows) {
+    const win32::Scale scale{row.dpi};
+    EXPECT_EQ(scale(11), row.font) << row.dpi;
+    EXPECT_EQ(scale(297), row.clientWidth) << row.dpi;
+    const forms::Place place = scale(forms::Place{8, 16, 25, 21});
+    EXPECT_EQ((std::array{place.left, place.top, place.width, place.height}),
+              (std::array{row.place.left, row.place.top, row.place.width, row.place.height}))
+        << row.dpi;
+  }
+}
+
+// Wine has the system's accessibility property service, as Windows has from
+// Vista on, and takes the names; its Wine 8 version keeps none of them, so
+// what a screen reader then reads back cannot be checked here.
+TEST(Win32Accessibility, TheSystemsServiceIsThere) {
+  const win32::AccessibleNames names;
+  EXPECT_TRUE(names.available());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void PrintReport(const std::vector<Results>& results, const std::string& display
   };
   if (measured.size() > 1 && measured[1]) {
     const auto [time, memory] = ratio(1);
-    std::printf("time <= 1.10: %s, memory <= 1.05: %s\n", Verdict(time <= 1.10), Verdict(memory <= 1.05));
+    std::printf("time <= 1.05: %s, memory <= 1.05: %s\n", Verdict(time <= 1.05), Verdict(memory <= 1.05));
   }
   for (std::size_t i = 2; i < results.size(); ++i) {
     if (!measured[i]) continue;

@@ -13,6 +13,7 @@
 #include "numtext/rounding.h"
 #include "ui/controls.h"
 #include "ui/fade.h"
+#include "ui/frame_extents.h"
 #include "ui/minimise_together.h"
 
 namespace ui {
@@ -63,8 +64,10 @@ FadingDialog::FadingDialog(QWidget* mainWindow, const forms::Form& form)
 }
 
 QMargins FadingDialog::frameMargins() const {
-  // Qt knows a window's frame only once the window has been mapped.
-  return testAttribute(Qt::WA_Mapped) ? FrameMargins(this) : FrameMargins(mainWindow_);
+  // Qt knows a window's frame only while the window is mapped; before, the
+  // window manager's word or, without one, the main window's frame.
+  if (testAttribute(Qt::WA_Mapped)) return FrameMargins(this);
+  return askedFrame_.value_or(FrameMargins(mainWindow_));
 }
 
 QSize FadingDialog::outerSize() const {
@@ -96,6 +99,7 @@ void FadingDialog::placeCentred() {
 }
 
 void FadingDialog::arm() {
+  askedFrame_ = testAttribute(Qt::WA_Mapped) ? std::nullopt : DialogFrame(this, mainWindow_);
   placeCentred();
   SetOpacity(this, 0.0);
   fadePending_ = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDialog>
+#include <QMargins>
+#include <optional>
 
 #include "forms/form.h"
 
@@ -23,8 +25,9 @@ class FadingDialog : public QDialog {
   void arm();
   void placeCentred();
 
-  // Outer size as the window system will draw it; before the dialog was
-  // first mapped its frame is taken to be as wide as the main window's.
+  // Outer size as the window system will draw it; while the dialog is not
+  // mapped, with the frame its window manager tells, or else the main
+  // window's.
   QSize outerSize() const;
   // The height of the client area, whatever the frame: the controls are laid
   // out in client pixels, and the same outer height would cut them off under
@@ -47,6 +50,8 @@ class FadingDialog : public QDialog {
   bool onScreen() const;
 
   QWidget* mainWindow_;
+  // The window manager's word for the showing being prepared.
+  std::optional<QMargins> askedFrame_;
   bool fadePending_ = false;
 };
 

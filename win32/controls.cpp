@@ -65,7 +65,11 @@ struct Made {
 };
 
 Made StyleOf(const forms::Control& row) {
-  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  // Clipped by the siblings above: where a rectangle reaches under a
+  // neighbour's (the divider dialog's check boxes run 9 px into the threshold
+  // fields beside them), the one above shows whole and the one below does not
+  // paint its background over it, whichever of them paints last.
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (row.kind) {
     case forms::Kind::Group: return {L"BUTTON", kChild | BS_GROUPBOX, 0};
     case forms::Kind::Label: return {L"STATIC", kChild | SS_LEFT | SS_NOPREFIX, 0};
@@ -137,8 +141,13 @@ Controls::Controls(HWND window, const forms::Form& form, const Fonts& fonts)
     }
   };
   build(build, {}, {0, 0});
-  for (std::size_t i = 0; i < form.controls.size(); ++i)
-    if (form.controls[i].hidden && form.controls[i].kind == forms::Kind::Group) ShowGroup(form.controls[i].name, false);
+  for (std::size_t i = 0; i < form.controls.size(); ++i) {
+    if (form.controls[i].kind != forms::Kind::Group) continue;
+    // Beneath everything, or it would clip away the controls it frames; the
+    // Tab order, which skips group boxes, stays the creation order.
+    SetWindowPos(handles_[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (form.controls[i].hidden) ShowGroup(form.controls[i].name, false);
+  }
 }
 
 HWND Controls::operator[](std::string_view name) const {

@@ -3,7 +3,8 @@
 // The Win32 controls of a window, built from its table in forms/: placed in
 // client pixels, created in tab order (Win32's Tab walks the creation
 // order), with the fonts the table names. A group box's controls are its
-// siblings here, placed by the group's position.
+// siblings here, placed by the group's position; the group boxes lie beneath
+// them, and every control is clipped by the siblings above it.
 #include <windows.h>
 
 #include <span>

@@ -352,6 +352,51 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
   EXPECT_EQ(GetActiveWindow(), main());
 }
 
+// A field's first character as its window shows it: where the field puts it
+// (inside its format rectangle, not scrolled away) and drawn there, a pixel of
+// the text colour in its cell, read back from the window's own surface, where
+// a sibling that painted over the field would have left its background.
+void ExpectFirstCharacterShown(HWND field, std::string_view name) {
+  RECT format;
+  SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const LRESULT first = SendMessageW(field, EM_POSFROMCHAR, 0, 0);
+  const LRESULT second = SendMessageW(field, EM_POSFROMCHAR, 1, 0);
+  const int left = static_cast<short>(LOWORD(first));
+  const int right = static_cast<short>(LOWORD(second));
+  ASSERT_GE(left, format.left) << name << " scrolled";
+  ASSERT_GT(right, left) << name;
+  HWND window = GetParent(field);
+  POINT origin{0, 0};
+  MapWindowPoints(field, window, &origin, 1);
+  HDC dc = GetDC(window);
+  bool ink = false;
+  for (int y = format.top; y < format.bottom && !ink; ++y)
+    for (int x = left; x < right && !ink; ++x)
+      ink = GetPixel(dc, origin.x + x, origin.y + y) == GetSysColor(COLOR_WINDOWTEXT);
+  ReleaseDC(window, dc);
+  EXPECT_TRUE(ink) << name << ": the first character of \"" << TextOf(field) << "\" is not drawn";
+}
+
+// The threshold fields' left edges lie under the check boxes beside them.
+TEST_P(Win32Windows, TheDividerDialogsThresholdsShowTheirWholeText) {
+  win32::TFRMteiler& teiler = windows_->teiler;
+  bool checked = false;
+  InDialog inDialog{&teiler, [&] {
+                      click(teiler.controls()["CBOXteiler"]);
+                      RedrawWindow(teiler.window(), nullptr, nullptr,
+                                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                      for (const auto& rows : {forms::kPciRows, forms::kAgpRows})
+                        for (const forms::DividerRow& row : rows)
+                          ExpectFirstCharacterShown(teiler.controls()[row.threshold], row.threshold);
+                      click(teiler.controls()["CBOXteiler"]);
+                      checked = true;
+                    }};
+  gInDialog = &inDialog;
+  SetTimer(nullptr, 0, 10, CheckInDialog);
+  click("BTNteiler");
+  EXPECT_TRUE(checked);
+}
+
 // The names each control was given, in the language the start-up step chose;
 // a list's edit field is named as its list.
 TEST_P(Win32Windows, ScreenReadersHearTheTablesNames) {

@@ -9,11 +9,11 @@ namespace cli {
 namespace {
 
 struct Fixed {
-  __int128 digits = 0;
+  Int128 digits;
   int scale = 0;
 };
 
-constexpr int kMaxDigits = 30;  // far inside what __int128 holds, sums and products included
+constexpr int kMaxDigits = 30;  // far inside what Int128 holds, sums and products included
 
 std::optional<Fixed> ParseFixed(std::string_view text) {
   Fixed value;
@@ -40,11 +40,11 @@ std::optional<Fixed> ParseFixed(std::string_view text) {
 }
 
 // None when the value would need more than kMaxDigits digits at that scale.
-std::optional<__int128> Scaled(Fixed value, int scale) {
-  __int128 limit = 1;
-  for (int i = 0; i < kMaxDigits; ++i) limit *= 10;
+std::optional<Int128> Scaled(Fixed value, int scale) {
+  Int128 limit = 1;
+  for (int i = 0; i < kMaxDigits; ++i) limit = limit * 10;
   for (int i = value.scale; i < scale; ++i) {
-    value.digits *= 10;
+    value.digits = value.digits * 10;
     if (value.digits >= limit || value.digits <= -limit) return std::nullopt;
   }
   return value.digits;
@@ -89,9 +89,9 @@ std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range, std::str
                   std::to_string(kMaxDigits) + " digits");
   DecimalSteps steps;
   steps.scale_ = std::max({from->scale, to->scale, by->scale});
-  const std::optional<__int128> first = Scaled(*from, steps.scale_);
-  const std::optional<__int128> last = Scaled(*to, steps.scale_);
-  const std::optional<__int128> step = Scaled(*by, steps.scale_);
+  const std::optional<Int128> first = Scaled(*from, steps.scale_);
+  const std::optional<Int128> last = Scaled(*to, steps.scale_);
+  const std::optional<Int128> step = Scaled(*by, steps.scale_);
   if (!first || !last || !step)
     return fail(Quoted(range) + " needs more than " + std::to_string(kMaxDigits) +
                 " digits once every part has the most decimals of any");
@@ -99,22 +99,26 @@ std::optional<DecimalSteps> DecimalSteps::Parse(std::string_view range, std::str
   if (*first > *last) return fail("FROM " + std::string(parts[0]) + " lies above TO " + std::string(parts[1]));
   steps.from_ = *first;
   steps.step_ = *step;
-  const __int128 count = (*last - steps.from_) / steps.step_ + 1;
-  if (count > static_cast<__int128>(UINT64_MAX)) return fail(Quoted(range) + " has more than 2^64 steps");
-  steps.count_ = static_cast<std::uint64_t>(count);
+  const Int128 count = Divide(*last - steps.from_, steps.step_).quotient + 1;
+  if (count > Int128::Unsigned(UINT64_MAX)) return fail(Quoted(range) + " has more than 2^64 steps");
+  steps.count_ = count.low();
   return steps;
 }
 
 std::string DecimalSteps::at(std::uint64_t i, char mark) const {
-  const __int128 value = from_ + static_cast<__int128>(i) * step_;
-  auto magnitude = static_cast<unsigned __int128>(value < 0 ? -value : value);
+  const Int128 value = from_ + Int128::Unsigned(i) * step_;
+  Int128 magnitude = value < 0 ? -value : value;
   // The digits from the last one, in 64 bits once they fit (nearly always
   // from the start), then zeros up to one before the mark.
   char digits[2 * kMaxDigits + 2];
   char* const end = digits + sizeof digits;
   char* first = end;
-  for (; magnitude > UINT64_MAX; magnitude /= 10) *--first = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-  auto rest = static_cast<std::uint64_t>(magnitude);
+  while (magnitude.high() != 0) {
+    const Division tenth = Divide(magnitude, 10);
+    *--first = static_cast<char>('0' + tenth.remainder.low());
+    magnitude = tenth.quotient;
+  }
+  std::uint64_t rest = magnitude.low();
   do {
     *--first = static_cast<char>('0' + rest % 10);
     rest /= 10;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/int128.h"
+
 namespace cli {
 
 // The parts of a text between separators: "a/b/c" is three, "" one.
@@ -26,8 +28,8 @@ class DecimalSteps {
   std::string at(std::uint64_t i, char mark) const;
 
  private:
-  __int128 from_ = 0;
-  __int128 step_ = 0;
+  Int128 from_;
+  Int128 step_;
   int scale_ = 0;  // digits after the mark
   std::uint64_t count_ = 0;
 };

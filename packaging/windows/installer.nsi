@@ -40,9 +40,7 @@ FunctionEnd
 Section
   SetOutPath "$INSTDIR"
   File "${FILES}\quirvantor.exe"
-  !ifdef CLI
-    File "${FILES}\quirvantor-cli.exe"
-  !endif
+  File "${FILES}\quirvantor-cli.exe"
   File "${FILES}\LICENSE.txt"
   File "${FILES}\README.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -23,12 +23,17 @@ namespace {
 
 using x11test::BrightnessRecorder;
 using x11test::DistinctLevels;
+using x11test::OpacityRecorder;
 using x11test::XClient;
 
-// The fade's 256 opacities reach the screen as often as the compositor gets
-// to draw; this many levels show that the window passed through the screen
-// step by step, not at once.
-constexpr std::size_t kSeenLevels = 16;
+// Every step of a fade but the one it starts from reaches the X server while
+// the window is mapped: the server reports each change, however busy the
+// machine.
+constexpr int kFadeSteps = 255;
+// The screen passes through as many levels as the compositor gets to draw,
+// which a busy machine makes few: more than start and end shows that the
+// window went through the screen step by step, not at once.
+constexpr std::size_t kSeenLevels = 3;
 // Wine names its windows' class after the program's file.
 constexpr const char* kInstance = "quirvantor.exe";
 
@@ -161,6 +166,7 @@ class ProgramOnTheScreen : public ::testing::Test {
     EXPECT_EQ(frame.y(), CentredStart(over.y(), over.height(), frame.height()));
 
     recorder = std::make_unique<BrightnessRecorder>(desktop_->display(), area);
+    OpacityRecorder steps(desktop_->display(), shown);
     // The dialog's X window holds the frame that Wine draws around the client.
     const int border = (frame.width() - each.client.width()) / 2;
     clickInto(shown, each.close + QPoint(border, frame.height() - border - each.client.height()));
@@ -170,13 +176,16 @@ class ProgramOnTheScreen : public ::testing::Test {
     const std::vector<std::uint64_t> out = recorder->stop();
     ASSERT_TRUE(gone) << "the dialog stays";
     fadeInLevels_.push_back(DistinctLevels(in));
+    EXPECT_GE(steps.stop(), kFadeSteps) << "fade-out";
     EXPECT_GE(DistinctLevels(out), kSeenLevels) << "fade-out";
     EXPECT_EQ(in.back(), out.front()) << "shown in full between the fades";
   }
 
   BrightnessRecorder recorder(desktop_->display(), clientArea(main_));
+  OpacityRecorder steps(desktop_->display(), main_);
   clickInto(main_, kCloseButton);
   EXPECT_EQ(waitForEnd(), 0) << "the exit sequence ends the process";
+  EXPECT_GE(steps.stop(), kFadeSteps) << "exit fade";
   EXPECT_GE(DistinctLevels(recorder.stop()), kSeenLevels) << "exit fade";
   }
 
@@ -188,11 +197,12 @@ TEST_F(ProgramOnTheScreen, DialogsAppearCentredAndFadeOutThenTheExitFadeEndsTheP
 
 // Known defect under Wine with openbox: a dialog's fade-in runs before the
 // compositor first draws the window, and the screen shows two or three
-// levels where the fade-outs show fifty and more. Run it with
-// --gtest_also_run_disabled_tests.
+// levels where the fade-outs show fifty and more on a quiet machine. Run it
+// with --gtest_also_run_disabled_tests.
 TEST_F(ProgramOnTheScreen, DISABLED_DialogsFadeInOnTheScreen) {
+  constexpr std::size_t kQuietMachineLevels = 16;
   showDialogsThenExit();
-  for (const std::size_t levels : fadeInLevels_) EXPECT_GE(levels, kSeenLevels) << "fade-in";
+  for (const std::size_t levels : fadeInLevels_) EXPECT_GE(levels, kQuietMachineLevels) << "fade-in";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "recorder.h"
 #include "tools/xsession/desktop.h"
 #include "tools/xsession/launch.h"
+#include "tools/xsession/session_bus.h"
 
 namespace x11test {
 namespace {
@@ -226,13 +227,8 @@ TEST_F(RunningProgram, ItStartsOnOneXConnectionWithoutSvgOrImageFormatPlugins) {
 TEST_F(RunningProgram, AScreenReaderFindsTheMainWindowAsAFrameNamedByItsCaption) {
   // A session bus of the test's own, on which the accessibility bus starts
   // when the program asks for it; no X server is named to either.
-  char folder[] = "/tmp/quirvantor-bus-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string address = std::string("unix:path=") + folder + "/bus";
-  const pid_t bus = xsession::Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + address},
-                                    xsession::EnvironmentWith({"DISPLAY"}), true);
-  ASSERT_GT(bus, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(std::string(folder) + "/bus"); }, 5000));
+  const xsession::SessionBus bus(5);
+  const std::string& address = bus.address();
   const xcb_window_t window =
       launch({}, {"DBUS_SESSION_BUS_ADDRESS=" + address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
   QProcess reader;
@@ -244,8 +240,6 @@ TEST_F(RunningProgram, AScreenReaderFindsTheMainWindowAsAFrameNamedByItsCaption)
   const bool read = reader.waitForFinished(20000);
   const QString tree = QString::fromUtf8(reader.readAllStandardOutput());
   const QString errors = QString::fromUtf8(reader.readAllStandardError());
-  xsession::Terminate(bus, 2);
-  std::filesystem::remove_all(folder);
   ASSERT_NE(window, XCB_WINDOW_NONE);
   ASSERT_TRUE(read && reader.exitCode() == 0) << errors.toStdString();
   // role, name, the controls with names under it; the title may be pushed by its blink.

@@ -46,8 +46,9 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
       // KWin talks to the session's other parts over D-Bus: on a bus of its
       // own here, so that it meets no desktop of the user's. Its compositor
       // is off, since the desktop's is xcompmgr under every manager.
+      bus_ = std::make_unique<SessionBus>(kStartSeconds);
       windowManager_ = startOwner(parts.windowManager, "WM_S0",
-                                  {"DBUS_SESSION_BUS_ADDRESS=" + startBus(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
+                                  {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
     } else if (parts.windowManager) {
       windowManager_ = startOwner(parts.windowManager, "WM_S0");
     }
@@ -63,23 +64,10 @@ Desktop::~Desktop() { stop(); }
 void Desktop::stop() {
   if (compositor_ > 0) Terminate(compositor_, 2);
   if (windowManager_ > 0) Terminate(windowManager_, 2);
-  if (bus_ > 0) Terminate(bus_, 2);
-  compositor_ = windowManager_ = bus_ = -1;
+  bus_.reset();
+  compositor_ = windowManager_ = -1;
   std::error_code ignored;
   std::filesystem::remove_all(home_, ignored);
-}
-
-std::string Desktop::startBus() {
-  const std::string socket = home_ + "/bus";
-  bus_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + socket},
-               EnvironmentWith({"DISPLAY"}), true);
-  if (bus_ < 0) throw std::runtime_error("fork failed");
-  const auto deadline = Clock::now() + Seconds(kStartSeconds);
-  while (!std::filesystem::exists(socket)) {
-    if (Clock::now() > deadline) throw std::runtime_error("dbus-daemon did not start in time");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "unix:path=" + socket;
 }
 
 pid_t Desktop::startOwner(const char* program, const char* selection, const std::vector<std::string>& environment) {

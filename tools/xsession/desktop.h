@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+#include "tools/xsession/session_bus.h"
 #include "tools/xsession/xvfb.h"
 
 namespace xsession {
@@ -33,15 +35,15 @@ class Desktop {
 
  private:
   pid_t startOwner(const char* program, const char* selection, const std::vector<std::string>& environment = {});
-  // A session bus of the desktop's own, for a window manager that wants one.
-  std::string startBus();
+
   void stop();
 
   Xvfb server_;
   // The window manager's home: it reads no settings of the user's and writes
   // none there.
   std::string home_;
-  pid_t bus_ = -1;
+  // For a window manager that wants one.
+  std::unique_ptr<SessionBus> bus_;
   pid_t windowManager_ = -1;
   pid_t compositor_ = -1;
 };

@@ -1,9 +1,15 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of one architecture, built by makensis with
 ;   -DVERSION=... -DARCH=x86_64|i686 -DOUTFILE=... -DFILES=<folder of the files>
-Unicode true
+; The x86-64 installer is a 64-bit program itself, as what it installs:
+; 32-bit Windows refuses to start it, and it sees 64-bit Windows' own
+; folders and registry without redirection.
+!if ${ARCH} == x86_64
+  Target amd64-unicode
+!else
+  Unicode true
+!endif
 SetCompressor /SOLID lzma
-!include x64.nsh
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quirvantor"
 Name "Quirvantor ${VERSION}"
@@ -20,21 +26,13 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; For every user: the Start-menu entry in the common menu.
 !macro Views
   SetShellVarContext all
-  !if ${ARCH} == x86_64
-    SetRegView 64
-  !endif
 !macroend
 
 Function .onInit
   !insertmacro Views
-  !if ${ARCH} == x86_64
-    ${IfNot} ${RunningX64}
-      MessageBox MB_OK|MB_ICONSTOP "This installer is for 64-bit Windows."
-      Abort
-    ${EndIf}
-  !endif
 FunctionEnd
 
 Section

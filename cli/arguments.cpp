@@ -17,11 +17,11 @@ bool TakesValue(const CLI::App& app, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> Arguments(int argc, const char* const* argv, const CLI::App& app) {
+std::vector<std::string> Arguments(const std::vector<std::string>& typed, const CLI::App& app) {
   std::vector<std::string> args;
   bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
+  for (std::size_t i = 1; i < typed.size(); ++i) {
+    std::string arg = typed[i];
     if (arg == "--") options = false;
     if (options && arg.size() > 3 && arg.starts_with("--") && arg.find('=') == arg.size() - 1 &&
         TakesValue(app, arg.substr(0, arg.size() - 1))) {

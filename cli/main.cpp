@@ -8,6 +8,7 @@
 #include "calc/power.h"
 #include "cli/arguments.h"
 #include "cli/calculations.h"
+#include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     std::cerr << '\n';
     return kUsageError;
   };
-  const std::vector<std::string> arguments = cli::Arguments(argc, argv, app);
+  const std::vector<std::string> typed = cli::CommandLine(argc, argv);
+  const std::vector<std::string> arguments = cli::Arguments(typed, app);
   try {
     app.parse(std::vector<std::string>(arguments));
   } catch (const CLI::ExtrasError&) {
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     extras.insert(extras.end(), left.begin(), left.end());
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     const std::string name = app.get_name() + (chosen.empty() ? "" : " " + chosen.front()->get_name());
-    std::cerr << name << " does not take: " << cli::InTypedOrder(extras, argc, argv) << '\n';
+    std::cerr << name << " does not take: " << cli::InTypedOrder(extras, typed) << '\n';
     for (const std::string& extra : extras)
       if (extra.starts_with("--") && !chosen.empty() && chosen.front() != sweep && sweep->get_option_no_throw(extra))
         std::cerr << extra << " belongs to sweep\n";

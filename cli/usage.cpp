@@ -47,11 +47,11 @@ void WarnIneffective(const CLI::App* command, const CpuOptions& options, std::os
     err << "--vcore has no effect without --type: the heat factor is then 0, and so the dissipation\n";
 }
 
-std::string InTypedOrder(std::vector<std::string> words, int argc, const char* const* argv) {
+std::string InTypedOrder(std::vector<std::string> words, const std::vector<std::string>& typed) {
   const auto at = [&](const std::string& word) {
-    for (int i = 1; i < argc; ++i)
-      if (word == argv[i] || (std::string_view(argv[i]).starts_with(word + "="))) return i;
-    return argc;
+    for (std::size_t i = 1; i < typed.size(); ++i)
+      if (word == typed[i] || typed[i].starts_with(word + "=")) return i;
+    return typed.size();
   };
   std::stable_sort(words.begin(), words.end(),
                    [&](const std::string& a, const std::string& b) { return at(a) < at(b); });

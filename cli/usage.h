@@ -27,8 +27,8 @@ void DescribeCpuOptions(CLI::App* command, bool ranges);
 // One line on err for each option given that has no effect with the others.
 void WarnIneffective(const CLI::App* command, const CpuOptions& options, std::ostream& err);
 
-// The words a usage error was about, in the order they were typed: argv's
-// order, where CLI11 lists them reversed.
-std::string InTypedOrder(std::vector<std::string> words, int argc, const char* const* argv);
+// The words a usage error was about, in the order they were typed (typed
+// has the program's name first), where CLI11 lists them reversed.
+std::string InTypedOrder(std::vector<std::string> words, const std::vector<std::string>& typed);
 
 }  // namespace cli

@@ -17,7 +17,7 @@ fail() { echo "$exe: $*"; exit 1; }
 dlls=$("$objdump" -p "$exe" | awk '/DLL Name:/ {print toupper($3)}' | sort -u)
 for dll in $dlls; do
   case "$dll" in
-    KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL | COMCTL32.DLL | ADVAPI32.DLL | OLE32.DLL) ;;
+    KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL | COMCTL32.DLL | ADVAPI32.DLL | OLE32.DLL | SHELL32.DLL) ;;
     *) fail "imports $dll, which is not Windows' own" ;;
   esac
 done

@@ -26,7 +26,7 @@ std::string Utf8(const wchar_t* wide) {
 // argv.
 std::vector<std::string> CommandLine(int, const char* const*) {
   int count = 0;
-  const std::unique_ptr<wchar_t*, HLOCAL (*)(HLOCAL)> words(CommandLineToArgvW(GetCommandLineW(), &count),
+  const std::unique_ptr<wchar_t*, decltype(&LocalFree)> words(CommandLineToArgvW(GetCommandLineW(), &count),
                                                             LocalFree);
   // It fails only for want of memory.
   if (!words) throw std::bad_alloc();

@@ -80,13 +80,21 @@ POINT CentredPosition(const RECT& main, SIZE dialog) {
   return {centre(main.left, main.right - main.left, dialog.cx), centre(main.top, main.bottom - main.top, dialog.cy)};
 }
 
-void ShowDialogCentred(FadingDialog& dialog) {
+namespace {
+
+void PlaceCentred(HWND dialog, HWND mainWindow) {
   RECT main;
   RECT own;
-  GetWindowRect(dialog.main_, &main);
-  GetWindowRect(dialog.window_, &own);
+  GetWindowRect(mainWindow, &main);
+  GetWindowRect(dialog, &own);
   const POINT at = CentredPosition(main, {own.right - own.left, own.bottom - own.top});
-  SetWindowPos(dialog.window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void ShowDialogCentred(FadingDialog& dialog) {
+  PlaceCentred(dialog.window_, dialog.main_);
   SetLayeredWindowAttributes(dialog.window_, 0, 0, LWA_ALPHA);
   dialog.fadePending_ = true;
   dialog.open_ = true;
@@ -142,6 +150,11 @@ bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     case WM_TIMER:
       if (wParam != kOnScreenTimer) return false;
       KillTimer(window_, kOnScreenTimer);
+      // Wine reads the window's place from the X events of the mapping, and
+      // when it reads them while the window manager reparents the window into
+      // a frame not yet placed, it takes the frame's corner for the place; the
+      // fade's first step would then move the dialog there.
+      PlaceCentred(window_, main_);
       FormActivate();
       result = 0;
       return true;

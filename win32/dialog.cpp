@@ -6,6 +6,7 @@
 #include "numtext/extended.h"
 #include "numtext/rounding.h"
 #include "win32/fade.h"
+#include "win32/on_screen.h"
 
 namespace win32 {
 
@@ -13,6 +14,16 @@ namespace {
 
 // Posted by a dialog's activation: the fade starts once its first painting is done.
 constexpr UINT kFadeIn = WM_APP + 10;
+// Under Wine the fade waits for news that the window manager has mapped the
+// window: its WM_TAKE_FOCUS, which Wine hands on as a WM_MOUSEACTIVATE. Wine
+// sends that while it reads the X events of the mapping, often in the same
+// batch as the window's first Expose, and puts the window's pixels on X only
+// when the thread next waits for messages: a fade started at once ran over a
+// window without pixels. So the news sets a timer of the shortest interval,
+// which comes after that wait. Without a window manager no news comes, and
+// the fade starts after a while all the same.
+constexpr UINT_PTR kOnScreenTimer = 1;
+constexpr UINT kNewsMissingAfterMs = 300;
 
 bool IsOpenList(HWND focus) {
   for (HWND w = focus; w; w = GetParent(w)) {
@@ -51,7 +62,7 @@ void StoreSelf(HWND window, LPARAM createParameters) {
 
 FadingDialog::FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass,
                            const Fonts& fonts, void* self)
-    : main_(mainWindow), scale_(fonts.scale()) {
+    : main_(mainWindow), scale_(fonts.scale()), awaitsWindowManager_(RunsUnderWine()) {
   window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle,
                             scale_(form.design.left), scale_(form.design.top), 0, 0, mainWindow, nullptr,
                             GetModuleHandleW(nullptr), self);
@@ -69,13 +80,21 @@ POINT CentredPosition(const RECT& main, SIZE dialog) {
   return {centre(main.left, main.right - main.left, dialog.cx), centre(main.top, main.bottom - main.top, dialog.cy)};
 }
 
-void ShowDialogCentred(FadingDialog& dialog) {
+namespace {
+
+void PlaceCentred(HWND dialog, HWND mainWindow) {
   RECT main;
   RECT own;
-  GetWindowRect(dialog.main_, &main);
-  GetWindowRect(dialog.window_, &own);
+  GetWindowRect(mainWindow, &main);
+  GetWindowRect(dialog, &own);
   const POINT at = CentredPosition(main, {own.right - own.left, own.bottom - own.top});
-  SetWindowPos(dialog.window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+void ShowDialogCentred(FadingDialog& dialog) {
+  PlaceCentred(dialog.window_, dialog.main_);
   SetLayeredWindowAttributes(dialog.window_, 0, 0, LWA_ALPHA);
   dialog.fadePending_ = true;
   dialog.open_ = true;
@@ -92,6 +111,9 @@ void ShowDialogCentred(FadingDialog& dialog) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  // A fade-in still awaited belongs to this showing.
+  KillTimer(dialog.window_, kOnScreenTimer);
+  dialog.fadePending_ = false;
   // The owner first, so that the activation goes back to it.
   EnableWindow(dialog.main_, TRUE);
   ShowWindow(dialog.window_, SW_HIDE);
@@ -113,9 +135,31 @@ void FadingDialog::fadeOutAndClose() {
 bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   switch (message) {
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && fadePending_) PostMessageW(window_, kFadeIn, 0, 0);
+      if (LOWORD(wParam) == WA_INACTIVE || !fadePending_) return false;
+      if (awaitsWindowManager_) {
+        SetTimer(window_, kOnScreenTimer, kNewsMissingAfterMs, nullptr);
+      } else {
+        PostMessageW(window_, kFadeIn, 0, 0);
+      }
       return false;
+    case WM_MOUSEACTIVATE:
+      // A click tells of a mapped window as well; one after the fade has
+      // started finds it no longer pending.
+      if (awaitsWindowManager_ && fadePending_) SetTimer(window_, kOnScreenTimer, USER_TIMER_MINIMUM, nullptr);
+      return false;
+    case WM_TIMER:
+      if (wParam != kOnScreenTimer) return false;
+      KillTimer(window_, kOnScreenTimer);
+      // Wine reads the window's place from the X events of the mapping, and
+      // when it reads them while the window manager reparents the window into
+      // a frame not yet placed, it takes the frame's corner for the place; the
+      // fade's first step would then move the dialog there.
+      PlaceCentred(window_, main_);
+      FormActivate();
+      result = 0;
+      return true;
     case kFadeIn:
+      AwaitComposedFrame();
       FormActivate();
       result = 0;
       return true;

@@ -49,6 +49,8 @@ class FadingDialog {
   std::optional<Controls> controls_;
   bool open_ = false;
   bool fadePending_ = false;
+  // Under Wine, where the window manager puts a shown window on the screen.
+  bool awaitsWindowManager_;
 };
 
 // Centred over the main window by the outer rectangles (Round, ties to

@@ -352,6 +352,46 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
   EXPECT_EQ(GetActiveWindow(), main());
 }
 
+BYTE OpacityOf(HWND window) {
+  BYTE alpha = 0;
+  GetLayeredWindowAttributes(window, nullptr, &alpha, nullptr);
+  return alpha;
+}
+
+// Messages handled for a while, or until done.
+void PumpFor(std::chrono::milliseconds limit, const std::function<bool()>& done = [] { return false; }) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    Pump();
+    Sleep(5);
+  }
+}
+
+// Without a window manager (these tests' Wine has the windows unmanaged) no
+// news of the mapping comes, and every showing fades in all the same; a
+// click once the fade has run fades nothing in again.
+TEST_P(Win32Windows, DialogsFadeInOncePerShowingWithoutNewsOfTheMapping) {
+  win32::TFRMteiler& teiler = windows_->teiler;
+  HWND dialog = teiler.window();
+  int showings = 0;
+  InDialog inDialog{&teiler, [&] {
+                      PumpFor(std::chrono::seconds(5), [&] { return OpacityOf(dialog) == 255; });
+                      EXPECT_EQ(OpacityOf(dialog), 255) << "faded in";
+                      SetLayeredWindowAttributes(dialog, 0, 128, LWA_ALPHA);
+                      SendMessageW(dialog, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(dialog),
+                                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+                      PumpFor(std::chrono::milliseconds(100));
+                      EXPECT_EQ(OpacityOf(dialog), 128) << "faded in again";
+                      ++showings;
+                    }};
+  gInDialog = &inDialog;
+  for (int showing = 0; showing < 2; ++showing) {
+    SetTimer(nullptr, 0, 10, CheckInDialog);
+    click("BTNteiler");
+  }
+  EXPECT_EQ(showings, 2);
+}
+
 // A field's first character as its window shows it: where the field puts it
 // (inside its format rectangle, not scrolled away) and drawn there, a pixel of
 // the text colour in its cell, read back from the window's own surface, where

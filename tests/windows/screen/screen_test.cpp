@@ -195,11 +195,10 @@ class ProgramOnTheScreen : public ::testing::Test {
 
 TEST_F(ProgramOnTheScreen, DialogsAppearCentredAndFadeOutThenTheExitFadeEndsTheProcess) { showDialogsThenExit(); }
 
-// Known defect under Wine with openbox: a dialog's fade-in runs before the
-// compositor first draws the window, and the screen shows two or three
-// levels where the fade-outs show fifty and more on a quiet machine. Run it
-// with --gtest_also_run_disabled_tests.
-TEST_F(ProgramOnTheScreen, DISABLED_DialogsFadeInOnTheScreen) {
+// A dialog's fade-in passes through the screen as its fade-out does: it
+// starts once the window manager has mapped the window and Wine has put its
+// pixels on X, not while Win32 alone has shown it.
+TEST_F(ProgramOnTheScreen, DialogsFadeInOnTheScreen) {
   constexpr std::size_t kQuietMachineLevels = 16;
   showDialogsThenExit();
   for (const std::size_t levels : fadeInLevels_) EXPECT_GE(levels, kQuietMachineLevels) << "fade-in";

@@ -6,21 +6,9 @@
 #include <new>
 
 #include "cli/command_line.h"
+#include "win32/utf16.h"
 
 namespace cli {
-
-namespace {
-
-std::string Utf8(const wchar_t* wide) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
-  utf8.pop_back();  // the terminating zero that -1 counts
-  return utf8;
-}
-
-}  // namespace
 
 // CommandLineToArgvW takes quotes and backslashes as the C runtime does for
 // argv.
@@ -31,7 +19,7 @@ std::vector<std::string> CommandLine(int, const char* const*) {
   // It fails only for want of memory.
   if (!words) throw std::bad_alloc();
   std::vector<std::string> arguments;
-  for (int i = 0; i < count; ++i) arguments.push_back(Utf8(words.get()[i]));
+  for (int i = 0; i < count; ++i) arguments.push_back(win32::Utf8(words.get()[i]));
   return arguments;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/terminal.h"
+#include "win32/utf16.h"
 
 namespace cli {
 
@@ -52,10 +53,7 @@ class ConsoleBuffer : public std::streambuf {
   // The first bytes of what is pending, false when the console took none.
   bool write(std::size_t bytes) {
     if (bytes == 0) return true;
-    const int length = static_cast<int>(bytes);
-    std::wstring text(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, pending_.data(), length, nullptr, 0)),
-                      L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, pending_.data(), length, text.data(), static_cast<int>(text.size()));
+    const std::wstring text = win32::Wide(std::string_view(pending_).substr(0, bytes));
     pending_.erase(0, bytes);
     // In parts: older consoles fail writes of more than some 64 KB at once.
     for (std::size_t done = 0; done < text.size();) {

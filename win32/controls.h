@@ -14,11 +14,10 @@
 
 #include "forms/form.h"
 #include "win32/scale.h"
+#include "win32/utf16.h"
 
 namespace win32 {
 
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
 std::string TextOf(HWND window);
 // Labels size themselves to their text.
 void SetText(HWND control, std::string_view utf8);

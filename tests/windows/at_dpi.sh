@@ -10,7 +10,8 @@ prefix=$2
 scripts=$3
 shift 3
 "$scripts/wine-setup" "$prefix"
-WINEPREFIX=$prefix WINEDEBUG=-all /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
-  /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+. "$scripts/wine-env"
+WINEPREFIX=$prefix "$scripts/quietly" "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+  /t REG_DWORD /d "$dpi" /f
 WINEPREFIX=$prefix wineserver -w
 WINEPREFIX=$prefix QUIRVANTOR_DPI=$dpi exec "$scripts/wine-run" "$@"

@@ -46,9 +46,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
   return true;
 }
 
-// Runs a program to its end; its exit status.
+// Runs a set-up step to its end, its output on the test's; its exit status.
 int RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
-  const pid_t pid = xsession::Spawn(argv, xsession::EnvironmentWith(environment), true);
+  const pid_t pid = xsession::Spawn(argv, xsession::EnvironmentWith(environment), false);
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -82,9 +82,14 @@ class ProgramOnTheScreen : public ::testing::Test {
   // unmanaged.
   static void SetUpTestSuite() {
     ASSERT_EQ(RunToEnd({QUIRVANTOR_SCRIPTS "/wine-setup", QUIRVANTOR_PREFIX}, {}), 0);
-    RunToEnd({"/usr/lib/wine/wine64", "reg", "delete", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/f"},
-        {"WINEPREFIX=" QUIRVANTOR_PREFIX, "WINEDEBUG=-all"});
-    RunToEnd({"wineserver", "-w"}, {"WINEPREFIX=" QUIRVANTOR_PREFIX});
+    // The loader the scripts name; its output is shown if it fails.
+    ASSERT_EQ(RunToEnd({"/bin/sh", "-c",
+                        ". \"$0/wine-env\" && exec \"$0/quietly\" \"$WINE64\" reg delete "
+                        "'HKCU\\Software\\Wine\\X11 Driver' /v Managed /f",
+                        QUIRVANTOR_SCRIPTS},
+                       {"WINEPREFIX=" QUIRVANTOR_PREFIX, "WINEDEBUG=-all"}),
+              0);
+    ASSERT_EQ(RunToEnd({"wineserver", "-w"}, {"WINEPREFIX=" QUIRVANTOR_PREFIX}), 0);
   }
 
   void SetUp() override {

@@ -28,12 +28,11 @@ using x11test::XClient;
 
 // Every step of a fade but the one it starts from reaches the X server while
 // the window is mapped: the server reports each change, however busy the
-// machine.
+// machine. That is what a fade-out is checked by: the window is on the
+// screen from its start, and how many of its steps the screen then shows is
+// the compositor's affair (xcompmgr starved of the processor has drawn a
+// fade-out of 360 ms as its first and last level alone).
 constexpr int kFadeSteps = 255;
-// The screen passes through as many levels as the compositor gets to draw,
-// which a busy machine makes few: more than start and end shows that the
-// window went through the screen step by step, not at once.
-constexpr std::size_t kSeenLevels = 3;
 // Wine names its windows' class after the program's file.
 constexpr const char* kInstance = "quirvantor.exe";
 
@@ -84,8 +83,8 @@ class ProgramOnTheScreen : public ::testing::Test {
     ASSERT_EQ(RunToEnd({QUIRVANTOR_SCRIPTS "/wine-setup", QUIRVANTOR_PREFIX}, {}), 0);
     // The loader the scripts name; its output is shown if it fails.
     ASSERT_EQ(RunToEnd({"/bin/sh", "-c",
-                        ". \"$0/wine-env\" && exec \"$0/quietly\" \"$WINE64\" reg delete "
-                        "'HKCU\\Software\\Wine\\X11 Driver' /v Managed /f",
+                        ". \"$0/wine-env\" && exec \"$0/quietly\" \"$WINE64\" reg add "
+                        "'HKCU\\Software\\Wine\\X11 Driver' /v Managed /t REG_SZ /d Y /f",
                         QUIRVANTOR_SCRIPTS},
                        {"WINEPREFIX=" QUIRVANTOR_PREFIX, "WINEDEBUG=-all"}),
               0);
@@ -182,16 +181,13 @@ class ProgramOnTheScreen : public ::testing::Test {
     ASSERT_TRUE(gone) << "the dialog stays";
     fadeInLevels_.push_back(DistinctLevels(in));
     EXPECT_GE(steps.stop(), kFadeSteps) << "fade-out";
-    EXPECT_GE(DistinctLevels(out), kSeenLevels) << "fade-out";
     EXPECT_EQ(in.back(), out.front()) << "shown in full between the fades";
   }
 
-  BrightnessRecorder recorder(desktop_->display(), clientArea(main_));
   OpacityRecorder steps(desktop_->display(), main_);
   clickInto(main_, kCloseButton);
   EXPECT_EQ(waitForEnd(), 0) << "the exit sequence ends the process";
   EXPECT_GE(steps.stop(), kFadeSteps) << "exit fade";
-  EXPECT_GE(DistinctLevels(recorder.stop()), kSeenLevels) << "exit fade";
   }
 
   std::vector<std::size_t> fadeInLevels_;
@@ -200,9 +196,10 @@ class ProgramOnTheScreen : public ::testing::Test {
 
 TEST_F(ProgramOnTheScreen, DialogsAppearCentredAndFadeOutThenTheExitFadeEndsTheProcess) { showDialogsThenExit(); }
 
-// A dialog's fade-in passes through the screen as its fade-out does: it
-// starts once the window manager has mapped the window and Wine has put its
-// pixels on X, not while Win32 alone has shown it.
+// A dialog's fade-in passes through the screen: it starts once the window
+// manager has mapped the window and Wine has put its pixels on X, not while
+// Win32 alone has shown it (a fade over a window without pixels on X shows
+// as one jump, however idle the compositor).
 TEST_F(ProgramOnTheScreen, DialogsFadeInOnTheScreen) {
   constexpr std::size_t kQuietMachineLevels = 16;
   showDialogsThenExit();

@@ -65,4 +65,14 @@ std::string ReportText(std::string_view message) {
   return report;
 }
 
+std::string MessageOf(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Unbekannter Fehler";
+  }
+}
+
 }  // namespace numtext

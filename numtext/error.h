@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,5 +43,9 @@ double StoreDouble(Extended value);
 
 // The error report's text: the message, with a full stop when it ends in a letter.
 std::string ReportText(std::string_view message);
+
+// The message of whatever a handler threw: an error's own, or for anything
+// that is no std::exception the platform's word for an unknown error.
+std::string MessageOf(std::exception_ptr error);
 
 }  // namespace numtext

@@ -2,11 +2,10 @@
 #include "ui/guard.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <stdexcept>
 
+#include "forms/box_caption.h"
 #include "numtext/error.h"
 
 namespace ui {
@@ -29,7 +28,7 @@ void ShowBox(QWidget* window, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 QString ApplicationTitle() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0);
+  return FromUtf8(forms::BoxCaption(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 void ShowErrorReport(QWidget* window, std::string_view message) {
@@ -41,13 +40,7 @@ void ShowPlainMessage(QWidget* window, std::string_view message) {
 }
 
 void ReportException(QWidget* window, std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    ShowErrorReport(window, e.what());
-  } catch (...) {
-    ShowErrorReport(window, "Unbekannter Fehler");
-  }
+  ShowErrorReport(window, numtext::MessageOf(error));
 }
 
 }  // namespace ui

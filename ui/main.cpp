@@ -71,7 +71,7 @@ void TFRMquirvantor::bind(Sender* sender, Signal signal, void (TFRMquirvantor::*
 }
 
 void TFRMquirvantor::connectHandlers() {
-  connect(Timer1, &QTimer::timeout, this, &TFRMquirvantor::Timer1Timer);
+  bind(Timer1, &QTimer::timeout, &TFRMquirvantor::Timer1Timer);
   bind(BTNbeenden, &QPushButton::clicked, &TFRMquirvantor::BTNbeendenClick);
   bind(BTNabout, &QPushButton::clicked, &TFRMquirvantor::BTNaboutClick);
   bind(BTNumrechnen, &QPushButton::clicked, &TFRMquirvantor::BTNumrechnenClick);
@@ -101,13 +101,13 @@ void TFRMquirvantor::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Without a window manager a window never becomes active by itself.
   activateWindow();
-  QTimer::singleShot(0, this, &TFRMquirvantor::FormActivate);
+  QTimer::singleShot(0, this, [this] { Guarded(this, [this] { FormActivate(); }); });
 }
 
 void TFRMquirvantor::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-  if (event->type() == QEvent::LocaleChange) systemMark_ = markSource_();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Guarded(this, [this] { FormActivate(); });
+  if (event->type() == QEvent::LocaleChange) Guarded(this, [this] { systemMark_ = markSource_(); });
 }
 
 void TFRMquirvantor::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "forms/about_form.h"
+#include "win32/guard.h"
 
 namespace win32 {
 
@@ -32,7 +33,7 @@ LRESULT CALLBACK TFRMabout::WindowProc(HWND window, UINT message, WPARAM wParam,
 void TFRMabout::OnCommand(HWND window, int id, HWND, UINT code) {
   TFRMabout* self = Self<TFRMabout>(window);
   if (self && id >= kFirstId && code == BN_CLICKED && self->controls().NameOf(id) == "BTNabout")
-    self->fadeOutAndClose();
+    Guarded(window, [self] { self->fadeOutAndClose(); });
 }
 
 void TFRMabout::ApplyLanguage(forms::Language language) { controls().ApplyTexts(forms::AboutTexts(), language); }

@@ -6,6 +6,7 @@
 #include "numtext/extended.h"
 #include "numtext/rounding.h"
 #include "win32/fade.h"
+#include "win32/guard.h"
 #include "win32/on_screen.h"
 
 namespace win32 {
@@ -155,17 +156,19 @@ bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& re
       // a frame not yet placed, it takes the frame's corner for the place; the
       // fade's first step would then move the dialog there.
       PlaceCentred(window_, main_);
-      FormActivate();
+      Guarded(window_, [this] { FormActivate(); });
       result = 0;
       return true;
     case kFadeIn:
-      AwaitComposedFrame();
-      FormActivate();
+      Guarded(window_, [this] {
+        AwaitComposedFrame();
+        FormActivate();
+      });
       result = 0;
       return true;
     case WM_CLOSE:
       // A close request does what the close button does.
-      if (open_) fadeOutAndClose();
+      if (open_) Guarded(window_, [this] { fadeOutAndClose(); });
       result = 0;
       return true;
     default:

@@ -12,8 +12,6 @@ void SetOpacity(HWND window, BYTE alpha);
 void FadeIn(HWND window);
 void FadeOut(HWND window);
 
-// The boxes' caption: the program's file name up to its first dot.
-inline constexpr wchar_t kBoxCaption[] = L"quirvantor";
 // A plain box with an OK button, for the separator warning.
 void ShowPlainMessage(HWND owner, std::string_view message);
 // The error report: the message and its full stop, with the error icon.

@@ -9,10 +9,10 @@
 #include "forms/main_form.h"
 #include "groups/conversions.h"
 #include "groups/ram.h"
-#include "numtext/error.h"
 #include "win32/about.h"
 #include "win32/accessible.h"
 #include "win32/fade.h"
+#include "win32/guard.h"
 #include "win32/teiler.h"
 
 namespace win32 {
@@ -93,13 +93,13 @@ LRESULT CALLBACK TFRMquirvantor::WindowProc(HWND window, UINT message, WPARAM wP
     HANDLE_MSG(window, WM_CTLCOLORSTATIC, OnCtlColorStatic);
     case WM_SETTINGCHANGE:
       // The mark in force follows the system; the language stays as the start-up step chose it.
-      self->systemMark_ = self->markSource_();
+      Guarded(window, [self] { self->systemMark_ = self->markSource_(); });
       return 0;
     case kCloseUp:
-      self->Guarded([self] { self->COBcputypCloseUp(); });
+      Guarded(window, [self] { self->COBcputypCloseUp(); });
       return 0;
     case kFieldClicked:
-      self->Guarded([self, wParam] { self->EDITClick(static_cast<groups::Field>(wParam)); });
+      Guarded(window, [self, wParam] { self->EDITClick(static_cast<groups::Field>(wParam)); });
       return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -123,21 +123,21 @@ void TFRMquirvantor::OnCommand(HWND window, int id, HWND control, UINT code) {
   TFRMquirvantor* self = Self<TFRMquirvantor>(window);
   if (id < kFirstId) return;  // IDOK and IDCANCEL: no button is a default or cancel button
   if (code == BN_CLICKED) {
-    if (control == self->BTNbeenden) self->Guarded([self] { self->BTNbeendenClick(); });
-    if (control == self->BTNumrechnen) self->Guarded([self] { self->BTNumrechnenClick(); });
-    if (control == self->BTNrechnen) self->Guarded([self] { self->BTNrechnenClick(); });
-    if (control == self->BTNteiler) ShowDialogCentred(*self->teiler_);
-    if (control == self->BTNabout) ShowDialogCentred(*self->about_);
+    if (control == self->BTNbeenden) Guarded(window, [self] { self->BTNbeendenClick(); });
+    if (control == self->BTNumrechnen) Guarded(window, [self] { self->BTNumrechnenClick(); });
+    if (control == self->BTNrechnen) Guarded(window, [self] { self->BTNrechnenClick(); });
+    if (control == self->BTNteiler) Guarded(window, [self] { ShowDialogCentred(*self->teiler_); });
+    if (control == self->BTNabout) Guarded(window, [self] { ShowDialogCentred(*self->about_); });
     // Button1 and BTNrating have no handler: a click takes the focus off the
     // field, whose exit converts.
   } else if (code == EN_KILLFOCUS) {
     for (const groups::Field field : kPairFields)
       if (control == self->written_[static_cast<std::size_t>(field)])
-        self->Guarded([self, field] { self->EDITExit(field); });
+        Guarded(window, [self, field] { self->EDITExit(field); });
   } else if (code == CBN_EDITCHANGE) {
-    self->listEdited(control);
+    Guarded(window, [self, control] { self->listEdited(control); });
   } else if (code == CBN_SELCHANGE) {
-    self->listPicked(control);
+    Guarded(window, [self, control] { self->listPicked(control); });
   } else if (code == CBN_CLOSEUP && control == self->COBcputyp) {
     PostMessageW(window, kCloseUp, 0, 0);
   }
@@ -150,19 +150,20 @@ void TFRMquirvantor::OnActivate(HWND window, UINT state, HWND, BOOL) {
     if (focus && IsChild(window, focus)) self->focus_ = focus;
     return;
   }
-  self->FormActivate();
+  Guarded(window, [self] { self->FormActivate(); });
   // The focus back where it was, after a box or a dialog too.
   SetFocus(self->focus_ ? self->focus_ : GetNextDlgTabItem(window, nullptr, FALSE));
 }
 
 void TFRMquirvantor::OnTimer(HWND window, UINT id) {
-  if (id == kTimer1) Self<TFRMquirvantor>(window)->Timer1Timer();
+  TFRMquirvantor* self = Self<TFRMquirvantor>(window);
+  if (id == kTimer1) Guarded(window, [self] { self->Timer1Timer(); });
 }
 
 void TFRMquirvantor::OnClose(HWND window) {
   // A close request, from the taskbar for one, ends the program the program's own way.
   TFRMquirvantor* self = Self<TFRMquirvantor>(window);
-  self->Guarded([self] { self->BTNbeendenClick(); });
+  Guarded(window, [self] { self->BTNbeendenClick(); });
 }
 
 TFRMquirvantor::Look* TFRMquirvantor::lookOf(HWND control) {
@@ -190,15 +191,6 @@ HBRUSH TFRMquirvantor::OnCtlColorStatic(HWND window, HDC dc, HWND control, int) 
     return GetStockBrush(BLACK_BRUSH);
   }
   return FORWARD_WM_CTLCOLORSTATIC(window, dc, control, DefWindowProcW);
-}
-
-template <class Handler>
-void TFRMquirvantor::Guarded(Handler handler) {
-  try {
-    handler();
-  } catch (const numtext::Error& error) {
-    ShowError(window_, error.what());
-  }
 }
 
 numtext::Reading TFRMquirvantor::reading() {

@@ -63,8 +63,6 @@ class TFRMquirvantor {
   void refillFsb();
   numtext::Reading reading();
   groups::Sink sink();
-  template <class Handler>
-  void Guarded(Handler handler);
 
   void BTNbeendenClick();
   void BTNumrechnenClick();

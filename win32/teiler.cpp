@@ -5,6 +5,7 @@
 
 #include "forms/teiler_form.h"
 #include "win32/accessible.h"
+#include "win32/guard.h"
 
 namespace win32 {
 
@@ -36,8 +37,9 @@ void TFRMteiler::OnCommand(HWND window, int id, HWND control, UINT code) {
   TFRMteiler* self = Self<TFRMteiler>(window);
   if (!self || id < kFirstId || code != BN_CLICKED) return;
   const std::string_view name = self->controls().NameOf(id);
-  if (name == "BTNteiler") self->fadeOutAndClose();
-  if (name == "CBOXteiler") self->CBOXteilerClick(Button_GetCheck(control) == BST_CHECKED);
+  if (name == "BTNteiler") Guarded(window, [self] { self->fadeOutAndClose(); });
+  if (name == "CBOXteiler")
+    Guarded(window, [self, control] { self->CBOXteilerClick(Button_GetCheck(control) == BST_CHECKED); });
 }
 
 void TFRMteiler::ApplyLanguage(forms::Language language) {

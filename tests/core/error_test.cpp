@@ -8,6 +8,13 @@
 
 namespace {
 
+// Whatever a handler throws has a message for the error report.
+TEST(ReportText, EveryExceptionHasAMessage) {
+  EXPECT_EQ(numtext::MessageOf(std::make_exception_ptr(numtext::DivisionByZero())), numtext::DivisionByZero().what());
+  EXPECT_EQ(numtext::MessageOf(std::make_exception_ptr(std::invalid_argument("no partner"))), "no partner");
+  EXPECT_EQ(numtext::MessageOf(std::make_exception_ptr(42)), "Unbekannter Fehler");
+}
+
 TEST(ReportText, AddsAFullStopAfterALetterOnly) {
   struct Row {
     std::string message;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/about_form.h"
+#include "forms/box_caption.h"
 #include "forms/main_form.h"
 #include "forms/teiler_form.h"
 
@@ -71,6 +72,17 @@ TEST(Forms, BlinkPushesThePlainTitleAndRestoresAnythingElse) {
   EXPECT_EQ(forms::BlinkedCaption("Quirvantor", german), std::string(75, ' ') + "Quirvantor");
   EXPECT_EQ(forms::BlinkedCaption("Vorelix", german), "Quirvantor");  // before the German title was set
   EXPECT_EQ(forms::BlinkedCaption("BYE BYE!", english), "Vorelix");
+}
+
+TEST(Forms, BoxesAreCaptionedByTheExecutablesNameUpToItsFirstDot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin/quirvantor", "quirvantor"},
+      {"C:\\Program Files\\Quirvantor\\quirvantor.exe", "quirvantor"},
+      {"Z:/work/build/win32_tests.exe", "win32_tests"},
+      {"/opt/my.tools/quirvantor.1.5.exe", "quirvantor"},  // a dot in a folder counts not
+      {"quirvantor", "quirvantor"},
+  };
+  for (const auto& [path, caption] : cases) EXPECT_EQ(forms::BoxCaption(path), caption) << path;
 }
 
 TEST(Forms, ListsSelectTheItemOfATypedTextIgnoringCase) {

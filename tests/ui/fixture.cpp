@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 #include "numtext/reading.h"
 
@@ -24,7 +25,10 @@ BoxAnswerer::BoxAnswerer() {
 void Program::start(const char* decimalMark) {
   end();  // the one a previous start left running
   systemMark = numtext::SystemMarkOf(decimalMark);
-  windows = std::make_unique<ui::Windows>([this] { return systemMark; });
+  windows = std::make_unique<ui::Windows>([this] {
+    if (markUnreadable) throw std::runtime_error("Gebietsschema nicht lesbar");
+    return systemMark;
+  });
   main = &windows->main;
   about = &windows->about;
   teiler = &windows->teiler;

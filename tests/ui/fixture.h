@@ -73,6 +73,8 @@ class Program : public ::testing::Test {
   int exits = 0;
   // What the windows read as the system's mark, at start and at a locale change.
   char systemMark = '.';
+  // Reading the mark fails instead, as a handler's failure of any kind.
+  bool markUnreadable = false;
 
  private:
   void end();

@@ -139,6 +139,23 @@ TEST_F(MainWindow, LocaleChangeReadsTheSystemMarkAgainButKeepsTheLanguage) {
   }
 }
 
+// Not only the number texts' errors: whatever a handler throws ends in the
+// error report over the window, and the window goes on working.
+TEST_F(MainWindow, AnyFailureOfAHandlerIsReportedAndTheWindowGoesOn) {
+  start(".");
+  markUnreadable = true;
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(main, &change);
+  markUnreadable = false;
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  EXPECT_EQ(answerer->boxes[0].text, QStringLiteral("Gebietsschema nicht lesbar."));
+  EXPECT_EQ(answerer->boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(answerer->boxes[0].title, QStringLiteral("ui_tests"));
+  type("EDITns", QStringLiteral("6"));
+  click("BTNumrechnen");
+  EXPECT_EQ(text("EDITnsmhz"), QStringLiteral("166.67"));
+}
+
 struct Placement {
   const char* name;
   QRect geometry;

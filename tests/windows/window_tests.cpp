@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,7 +94,12 @@ class Win32Windows : public ::testing::TestWithParam<char> {
 
   void SetUp() override {
     mark_ = GetParam();
-    windows_ = std::make_unique<win32::Windows>([this] { return mark_; }, names_, win32::SystemScale());
+    windows_ = std::make_unique<win32::Windows>(
+        [this] {
+          if (markUnreadable_) throw std::runtime_error("Gebietsschema nicht lesbar");
+          return mark_;
+        },
+        names_, win32::SystemScale());
     windows_->main.setExitAction([this] { ++exits_; });
     ShowWindow(main(), SW_SHOW);
     SetForegroundWindow(main());
@@ -132,6 +138,7 @@ class Win32Windows : public ::testing::TestWithParam<char> {
   }
 
   char mark_ = '.';
+  bool markUnreadable_ = false;
   int exits_ = 0;
   std::map<HWND, std::string> heard_;
   win32::AccessibleNames names_{[this](HWND control, const std::wstring& name) { heard_[control] = win32::Utf8(name); }};
@@ -259,10 +266,23 @@ TEST_P(Win32Windows, SeparatorWarningThenTheErrorReport) {
   SetWindowTextW(control("EDITns"), L"x");
   click("BTNumrechnen");
   EXPECT_EQ(watchdog.boxes(),
-            (std::vector<std::string>{"quirvantor:     Zuviele Trennzeichen!",
-                                      "quirvantor: Gleitkommadivision durch Null.",
-                                      "quirvantor: 'x' ist kein gültiger Gleitkommawert."}));
+            (std::vector<std::string>{"win32_tests:     Zuviele Trennzeichen!",
+                                      "win32_tests: Gleitkommadivision durch Null.",
+                                      "win32_tests: 'x' ist kein gültiger Gleitkommawert."}));
   EXPECT_EQ(GetActiveWindow(), main()) << "the main window is active again after the boxes";
+}
+
+// Not only the number texts' errors: whatever a handler throws ends in the
+// error report, and the window goes on working.
+TEST_P(Win32Windows, AnyFailureOfAHandlerIsReportedAndTheWindowGoesOn) {
+  BoxWatchdog watchdog;
+  markUnreadable_ = true;
+  SendMessageW(main(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  markUnreadable_ = false;
+  EXPECT_EQ(watchdog.boxes(), (std::vector<std::string>{"win32_tests: Gebietsschema nicht lesbar."}));
+  SetWindowTextW(control("EDITns"), L"6");
+  click("BTNumrechnen");
+  EXPECT_EQ(text("EDITnsmhz"), dotted("166.67"));
 }
 
 TEST_P(Win32Windows, ProcessorListLoadsItsVoltageOnEveryCloseUp) {

@@ -79,6 +79,11 @@ void TFRMteiler::CBOXteilerClick(bool checked) {
   SetWindowPos(close, nullptr, at.left, scale()(state.closeTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   controls().ShowGroup("GBOXagp", checked);
   SetText(controls()["GBOXpci"], language_(state.pciCaption));
+  // A child moved within a layered window that has just changed its size
+  // is not painted again by itself (seen under Wine: the close button stayed
+  // off the screen until it took the focus): the whole dialog, once its new
+  // size is in force.
+  RedrawWindow(window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 }  // namespace win32

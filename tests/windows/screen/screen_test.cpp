@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,53 @@ class ProgramOnTheScreen : public ::testing::Test {
 };
 
 TEST_F(ProgramOnTheScreen, DialogsAppearCentredAndFadeOutThenTheExitFadeEndsTheProcess) { showDialogsThenExit(); }
+
+// How many colours an area of the screen shows: a painted button has its
+// edges and its caption, an unpainted place one colour.
+std::size_t Colours(const std::vector<std::uint8_t>& pixels) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    colours.insert(pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16);
+  return colours.size();
+}
+
+// Ticking the separate AGP dividers grows the divider dialog, and every
+// control of the grown dialog is on the screen at once: the AGP group and
+// the close button moved below it. Unticking puts the button back.
+TEST_F(ProgramOnTheScreen, TheDividerDialogShowsEveryControlGrownAndShrunk) {
+  const Dialog& divider = kDialogs[1];
+  constexpr QPoint kSeparateAgp{32 + 8, 136 + 8};
+  const auto clientOf = [&](xcb_window_t window, QSize client) {
+    const QRect frame = x_->outerFrame(window);
+    const int border = (frame.width() - client.width()) / 2;
+    return QRect(frame.topLeft() + QPoint(border, frame.height() - border - client.height()), client);
+  };
+  // Where the close button stands in a client area of this height.
+  const auto closeButton = [&](xcb_window_t window, int clientHeight, int top) {
+    const QRect client = clientOf(window, {divider.client.width(), clientHeight});
+    return QRect(client.topLeft() + QPoint(67, top), QSize(75, 25));
+  };
+  const std::vector<xcb_window_t> known = x_->findClients(kInstance);
+  clickInto(main_, divider.opener);
+  xcb_window_t shown = XCB_WINDOW_NONE;
+  ASSERT_TRUE(WaitFor([&] { return (shown = newWindow(known)) != XCB_WINDOW_NONE; })) << "no dialog";
+  ASSERT_TRUE(still(clientOf(shown, divider.client)));
+  const int collapsedFrame = x_->outerFrame(shown).height();
+
+  x_->click(clientOf(shown, divider.client).topLeft() + kSeparateAgp);
+  ASSERT_TRUE(WaitFor([&] { return x_->outerFrame(shown).height() == collapsedFrame + 317 - 192; })) << "not grown";
+  const QRect grownClose = closeButton(shown, 317, 288);
+  ASSERT_TRUE(still(grownClose));
+  EXPECT_GT(Colours(x_->image(grownClose)), 2u) << "the moved close button is not painted";
+  const QRect agpGroup(clientOf(shown, {divider.client.width(), 317}).topLeft() + QPoint(8, 160), QSize(193, 121));
+  EXPECT_GT(Colours(x_->image(agpGroup)), 2u) << "the AGP group is not painted";
+
+  x_->click(clientOf(shown, {divider.client.width(), 317}).topLeft() + kSeparateAgp);
+  ASSERT_TRUE(WaitFor([&] { return x_->outerFrame(shown).height() == collapsedFrame; })) << "not shrunk";
+  const QRect shrunkClose = closeButton(shown, 192, 160);
+  ASSERT_TRUE(still(shrunkClose));
+  EXPECT_GT(Colours(x_->image(shrunkClose)), 2u) << "the close button back in place is not painted";
+}
 
 // A dialog's fade-in passes through the screen: it starts once the window
 // manager has mapped the window and Wine has put its pixels on X, not while

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/cpu.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "numtext/error.h"
 #include "numtext/extended.h"
-#include "numtext/number_to_text.h"
 #include "numtext/rounding.h"
-#include "numtext/text_to_number.h"
 
 namespace calc {
 
@@ -30,14 +25,13 @@ BusClock Clock(Selection selection, const Divider (&dividers)[4], Extended fsb) 
   return {StoreDouble(divider.numerator * fsb / divider.denominator), selection, divider};
 }
 
-// threshold(i) is threshold i of the table as a rule reads it.
-template <class Threshold>
-int FirstRule(double fsb, const std::array<bool, 3>& switches, Threshold threshold) {
+// The first rule whose conditions hold, tried in their order.
+int FirstRule(double fsb, const DividerRules& table) {
   const Extended f = fsb;
-  const auto t = [&](int i) -> Extended { return threshold(static_cast<std::size_t>(i)); };
-  const bool s1 = switches[0];
-  const bool s2 = switches[1];
-  const bool s3 = switches[2];
+  const auto t = [&](int i) -> Extended { return table.threshold(static_cast<std::size_t>(i)); };
+  const bool s1 = table.switches[0];
+  const bool s2 = table.switches[1];
+  const bool s3 = table.switches[2];
 
   if (t(0) > f) return 0;
   if (f > t(0) - kMargin && f < t(1) && s1) return 1;
@@ -49,72 +43,20 @@ int FirstRule(double fsb, const std::array<bool, 3>& switches, Threshold thresho
   return 7;
 }
 
-Selection SelectionOf(int rule) { return {rule, kBandOfRule[rule]}; }
-
-// The PCI clock of the PCI table's selection, and the AGP clock linked to it.
-BusClocks ClocksOf(double fsb, Selection pci) { return {Clock(pci, kPciDividers, fsb), Clock(pci, kAgpDividers, fsb)}; }
-
-Selection SelectReadBand(double fsb, const ReadTable& table) {
-  return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) {
-    const auto& threshold = table.thresholds[i];
-    if (const double* value = std::get_if<double>(&threshold)) return *value;
-    std::rethrow_exception(std::get<std::exception_ptr>(threshold));
-  }));
-}
-
-ReadTable ReadThresholds(const DividerTable& table, const numtext::Reading& reading) {
-  ReadTable read{{}, table.switches};
-  for (std::size_t i = 0; i < read.thresholds.size(); ++i) {
-    try {
-      read.thresholds[i] = numtext::TextToNumber(table.thresholds[i], reading);
-    } catch (const numtext::Error&) {
-      read.thresholds[i] = std::current_exception();
-    }
-  }
-  return read;
-}
-
 }  // namespace
 
-std::array<std::string, 3> DefaultThresholds(bool comma) {
-  std::array<std::string, 3> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = numtext::WithMark(kDefaultThresholds[i], comma);
-  return texts;
-}
-
-Selection SelectBand(double fsb, const DividerTable& table, const numtext::Reading& reading) {
-  // Converted anew at every read: a bad text fails, or warns, only where a rule reaches it.
+Selection SelectBand(double fsb, const DividerRules& table) {
   return numtext::AtExtendedPrecision([&] {
-    return SelectionOf(FirstRule(fsb, table.switches, [&](std::size_t i) -> Extended {
-      return numtext::TextToNumber(table.thresholds[i], reading);
-    }));
+    const int rule = FirstRule(fsb, table);
+    return Selection{rule, kBandOfRule[rule]};
   });
 }
 
-BusClocks SelectPciDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  return numtext::AtExtendedPrecision([&] { return ClocksOf(fsb, SelectBand(fsb, settings.pci, reading)); });
-}
-
-BusClock SelectAgpDivider(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  return numtext::AtExtendedPrecision([&] { return Clock(SelectBand(fsb, settings.agp, reading), kAgpDividers, fsb); });
-}
-
-BusClocks DivideBusClocks(double fsb, const DividerSettings& settings, const numtext::Reading& reading) {
-  BusClocks clocks = SelectPciDivider(fsb, settings, reading);
-  if (settings.separateAgp) clocks.agp = SelectAgpDivider(fsb, settings, reading);
-  return clocks;
-}
-
-ReadSettings ReadAhead(const DividerSettings& settings, const numtext::Reading& reading) {
-  ReadSettings read{ReadThresholds(settings.pci, reading), settings.separateAgp, {}};
-  if (settings.separateAgp) read.agp = ReadThresholds(settings.agp, reading);
-  return read;
-}
-
-BusClocks DivideBusClocks(double fsb, const ReadSettings& settings) {
+BusClocks DivideBusClocks(double fsb, const DividerRules& pci, const DividerRules* separateAgp) {
   return numtext::AtExtendedPrecision([&] {
-    BusClocks clocks = ClocksOf(fsb, SelectReadBand(fsb, settings.pci));
-    if (settings.separateAgp) clocks.agp = Clock(SelectReadBand(fsb, settings.agp), kAgpDividers, fsb);
+    const Selection selection = SelectBand(fsb, pci);
+    BusClocks clocks{Clock(selection, kPciDividers, fsb), Clock(selection, kAgpDividers, fsb)};
+    if (separateAgp) clocks.agp = Clock(SelectBand(fsb, *separateAgp), kAgpDividers, fsb);
     return clocks;
   });
 }

@@ -112,7 +112,7 @@ std::vector<std::string> SweepKeys() {
           "above_nominal"};
 }
 
-SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers) {
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const groups::ReadSettings& dividers) {
   Written written;
   const groups::CpuReport report = Calculate(input, dividers, reading, written);
   std::string above;

@@ -43,7 +43,7 @@ struct CpuInput {
   std::string fsb;
   std::string vcore;
   groups::Processor processor;
-  calc::DividerSettings dividers;
+  groups::DividerSettings dividers;
 };
 // The multiplier as given or worked out, the three clocks with the rules and
 // dividers that applied, and the dissipation when there is a voltage.
@@ -57,6 +57,6 @@ Fields Cpu(const CpuInput& input, const numtext::Reading& reading, forms::Langua
 std::vector<std::string> SweepNames(forms::Language tr);
 std::vector<std::string> SweepKeys();
 using SweepTexts = std::array<std::string, 9>;
-SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const calc::ReadSettings& dividers);
+SweepTexts SweepRow(const CpuInput& input, const numtext::Reading& reading, const groups::ReadSettings& dividers);
 
 }  // namespace cli

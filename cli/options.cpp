@@ -60,7 +60,7 @@ CpuInput CpuInputOf(const CLI::App* command, CpuOptions options, bool comma) {
                              [&](groups::Field, std::string text) { options.input.vcore = std::move(text); });
   }
   if (command->count("--vcore")) options.input.vcore = options.vcore;
-  const std::array<std::string, 3> defaults = calc::DefaultThresholds(comma);
+  const std::array<std::string, 3> defaults = groups::DefaultThresholds(comma);
   options.input.dividers = {
       {options.pci.empty() ? defaults : Three(options.pci, "--pci"), Switches(options.pciOn, "--pci-on")},
       options.separateAgp,

@@ -99,13 +99,10 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
 
   // Every row reads the same texts: each that has two marks warns once, and
   // the rows are read without warning.
-  const calc::ReadSettings dividers = calc::ReadAhead(input.dividers, reading);
-  std::vector<std::string> fixed{fsbRange ? input.multi : input.fsb};
-  if (input.multi.empty()) fixed.push_back(input.clock);
-  if (!input.vcore.empty()) fixed.push_back(input.vcore);
-  for (const std::string& text : fixed)
-    if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
-  const numtext::Reading quiet{reading.comma, reading.systemMark, {}};
+  std::vector<std::string_view> same{fsbRange ? input.multi : input.fsb};
+  if (input.multi.empty()) same.push_back(input.clock);
+  if (!input.vcore.empty()) same.push_back(input.vcore);
+  const groups::CpuRows read = groups::ReadAheadForRows(input.dividers, same, reading);
 
   const std::vector<std::string> names = SweepNames(tr);
   std::unique_ptr<PlotFeed> plot;
@@ -135,7 +132,7 @@ int Sweep(const CLI::App* command, const CpuOptions& options, const numtext::Rea
   for (std::uint64_t i = 0; i < steps->count() && !Interrupted(); ++i) {
     swept = steps->at(i, reading.comma ? ',' : '.');
     try {
-      const SweepTexts row = SweepRow(input, quiet, dividers);
+      const SweepTexts row = SweepRow(input, read.rows, read.dividers);
       progress.clear();
       writer.row(row);
       if (plot) plot->add(row, fsbRange);

@@ -49,16 +49,24 @@ CpuReport Calculate(const CpuTexts& texts, const Divide& divide, Processor& proc
 
 }  // namespace
 
-CpuReport Cpu(const CpuTexts& texts, const calc::DividerSettings& dividers, Processor& processor,
+CpuReport Cpu(const CpuTexts& texts, const DividerSettings& dividers, Processor& processor,
               const numtext::Reading& reading, const Sink& sink) {
-  const auto divide = [&](double fsb) { return calc::DivideBusClocks(fsb, dividers, reading); };
+  const auto divide = [&](double fsb) { return DivideBusClocks(fsb, dividers, reading); };
   return Calculate(texts, divide, processor, reading, sink);
 }
 
-CpuReport Cpu(const CpuTexts& texts, const calc::ReadSettings& dividers, Processor& processor,
+CpuReport Cpu(const CpuTexts& texts, const ReadSettings& dividers, Processor& processor,
               const numtext::Reading& reading, const Sink& sink) {
-  const auto divide = [&](double fsb) { return calc::DivideBusClocks(fsb, dividers); };
+  const auto divide = [&](double fsb) { return DivideBusClocks(fsb, dividers); };
   return Calculate(texts, divide, processor, reading, sink);
+}
+
+CpuRows ReadAheadForRows(const DividerSettings& dividers, std::span<const std::string_view> sameTexts,
+                         const numtext::Reading& reading) {
+  CpuRows read{ReadAhead(dividers, reading), {reading.comma, reading.systemMark, {}}};
+  for (const std::string_view text : sameTexts)
+    if (numtext::HasTooManySeparators(text) && reading.warning) reading.warning(numtext::kTooManySeparators);
+  return read;
 }
 
 void ProcessorCloseUp(int type, Processor& processor, bool comma, const Sink& sink) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "calc/cpu.h"
+#include "groups/dividers.h"
 #include "groups/sink.h"
 #include "numtext/reading.h"
 
@@ -38,11 +40,23 @@ struct CpuReport {
 // the bus clocks by the divider rules, EDITcpu, EDITagp and EDITpci, then the
 // power step: nothing for an empty voltage, else the voltage read into
 // processor.CoreVoltage and the dissipation into EDITabwaerme.
-CpuReport Cpu(const CpuTexts& texts, const calc::DividerSettings& dividers, Processor& processor,
+CpuReport Cpu(const CpuTexts& texts, const DividerSettings& dividers, Processor& processor,
               const numtext::Reading& reading, const Sink& sink);
 // The same with the thresholds read ahead, for many rows of one setting.
-CpuReport Cpu(const CpuTexts& texts, const calc::ReadSettings& dividers, Processor& processor,
+CpuReport Cpu(const CpuTexts& texts, const ReadSettings& dividers, Processor& processor,
               const numtext::Reading& reading, const Sink& sink);
+
+// What the rows of a sweep of the CPU group read alike, read once: the
+// divider thresholds read ahead, and the texts every row reads unchanged
+// (the multiplier or the FSB that is not swept, the clock for an empty
+// multiplier, the voltage), each of which warns here once if it has two
+// marks. The rows then read with `rows`, which warns no more.
+struct CpuRows {
+  ReadSettings dividers;
+  numtext::Reading rows;
+};
+CpuRows ReadAheadForRows(const DividerSettings& dividers, std::span<const std::string_view> sameTexts,
+                         const numtext::Reading& reading);
 
 // The processor list's close-up: a picked type (an index of
 // calc::ProcessorTypeTable, or none) loads its heat factor and core voltage;

@@ -40,7 +40,7 @@ void TFRMteiler::ApplyLanguage(forms::Language language) {
   ApplyTexts(this, forms::TeilerTexts(), language);
   const forms::TeilerState& state = CBOXteiler->isChecked() ? forms::kExpanded : forms::kCollapsed;
   GBOXpci->setTitle(FromUtf8(language(state.pciCaption)));
-  const std::array<std::string, 3> thresholds = calc::DefaultThresholds(language.german);
+  const std::array<std::string, 3> thresholds = groups::DefaultThresholds(language.german);
   for (std::size_t i = 0; i < thresholds.size(); ++i) {
     pciRows_[i].threshold->setProgramText(FromUtf8(thresholds[i]));
     agpRows_[i].threshold->setProgramText(FromUtf8(thresholds[i]));
@@ -48,8 +48,8 @@ void TFRMteiler::ApplyLanguage(forms::Language language) {
   ApplyAccessibleNames(this, forms::TeilerAccessibleNames(), language);
 }
 
-calc::DividerTable TFRMteiler::readTable(const Rows& rows) {
-  calc::DividerTable table;
+groups::DividerTable TFRMteiler::readTable(const Rows& rows) {
+  groups::DividerTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     table.thresholds[i] = Utf8(rows[i].threshold->text());
     table.switches[i] = rows[i].divider->isChecked();
@@ -57,7 +57,7 @@ calc::DividerTable TFRMteiler::readTable(const Rows& rows) {
   return table;
 }
 
-calc::DividerSettings TFRMteiler::settings() const {
+groups::DividerSettings TFRMteiler::settings() const {
   return {readTable(pciRows_), CBOXteiler->isChecked(), readTable(agpRows_)};
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "calc/cpu.h"
+#include "groups/dividers.h"
 #include "forms/form.h"
 #include "forms/teiler_form.h"
 #include "ui/dialog.h"
@@ -26,7 +26,7 @@ class TFRMteiler : public FadingDialog {
   // Texts of the language, and the six thresholds back at their defaults.
   void ApplyLanguage(forms::Language language);
 
-  calc::DividerSettings settings() const;
+  groups::DividerSettings settings() const;
 
  private:
   struct Row {
@@ -35,7 +35,7 @@ class TFRMteiler : public FadingDialog {
   };
   using Rows = std::array<Row, 3>;
   Rows findRows(const std::array<forms::DividerRow, 3>& names);
-  static calc::DividerTable readTable(const Rows& rows);
+  static groups::DividerTable readTable(const Rows& rows);
 
   void CBOXteilerClick(bool checked);
 

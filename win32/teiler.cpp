@@ -48,16 +48,16 @@ void TFRMteiler::ApplyLanguage(forms::Language language) {
   names_.Apply(controls(), forms::TeilerAccessibleNames(), language);
   const bool expanded = Button_GetCheck(controls()["CBOXteiler"]) == BST_CHECKED;
   SetText(controls()["GBOXpci"], language((expanded ? forms::kExpanded : forms::kCollapsed).pciCaption));
-  const std::array<std::string, 3> thresholds = calc::DefaultThresholds(language.german);
+  const std::array<std::string, 3> thresholds = groups::DefaultThresholds(language.german);
   for (std::size_t i = 0; i < thresholds.size(); ++i) {
     SetText(controls()[forms::kPciRows[i].threshold], thresholds[i]);
     SetText(controls()[forms::kAgpRows[i].threshold], thresholds[i]);
   }
 }
 
-calc::DividerSettings TFRMteiler::settings() const {
+groups::DividerSettings TFRMteiler::settings() const {
   const auto table = [&](const std::array<forms::DividerRow, 3>& rows) {
-    calc::DividerTable read;
+    groups::DividerTable read;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       read.thresholds[i] = TextOf(controls()[rows[i].threshold]);
       read.switches[i] = Button_GetCheck(controls()[rows[i].divider]) == BST_CHECKED;

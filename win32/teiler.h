@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "calc/cpu.h"
+#include "groups/dividers.h"
 #include "forms/form.h"
 #include "win32/dialog.h"
 
@@ -15,7 +15,7 @@ class TFRMteiler : public FadingDialog {
   static void Register();
 
   void ApplyLanguage(forms::Language language);
-  calc::DividerSettings settings() const;
+  groups::DividerSettings settings() const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

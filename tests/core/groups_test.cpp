@@ -83,7 +83,7 @@ struct CpuRow {
   groups::Processor processor;
   Events expected;
   double voltageAfter;
-  calc::DividerSettings dividers = {{{"133.33", "166.67", "200.00"}, {true, true, true}},
+  groups::DividerSettings dividers = {{{"133.33", "166.67", "200.00"}, {true, true, true}},
                                     false,
                                     {{"133.33", "166.67", "200.00"}, {false, false, false}}};
 };
@@ -91,7 +91,7 @@ struct CpuRow {
 constexpr groups::Processor kAthlonXp{1.75, 0.1264};
 
 TEST(CpuGroup, WritesInTheWindowsOrderAndStopsAtTheFirstError) {
-  calc::DividerSettings badThreshold{{{"x", "166.67", "200.00"}, {true, true, true}}, false, {}};
+  groups::DividerSettings badThreshold{{{"x", "166.67", "200.00"}, {true, true, true}}, false, {}};
   const CpuRow rows[] = {
       {"13.5 x 133.33, Athlon XP at 1.75",
        {"13.5", "", "133.33", "1.75"},
@@ -136,7 +136,7 @@ TEST(CpuGroup, WritesInTheWindowsOrderAndStopsAtTheFirstError) {
 }
 
 TEST(CpuGroup, ReportsTheRulesAndTheBusesAboveTheirNominalClocks) {
-  const calc::DividerSettings defaults{{{"133.33", "166.67", "200.00"}, {true, true, true}}, false, {}};
+  const groups::DividerSettings defaults{{{"133.33", "166.67", "200.00"}, {true, true, true}}, false, {}};
   groups::Processor processor;
   Recorder recorder(false);
   groups::CpuReport report;
@@ -152,6 +152,33 @@ TEST(CpuGroup, ReportsTheRulesAndTheBusesAboveTheirNominalClocks) {
   });
   EXPECT_FALSE(report.pciAboveNominal);  // 33.33 is nominal, not above
   EXPECT_FALSE(report.agpAboveNominal);
+}
+
+// A sweep's rows read the same texts again and again: each with two marks
+// warns once, ahead of the rows, which then warn no more and give the same
+// texts as the window's one "=".
+TEST(CpuGroup, RowsOfASweepWarnOnceForEachTextTheyShare) {
+  int warnings = 0;
+  const numtext::Reading reading{false, '.', [&](std::string_view) { ++warnings; }};
+  const groups::DividerSettings dividers{{{"133.33", "1.6.7", "200.00"}, {true, true, true}}, false, {}};
+  const std::string_view same[] = {"1.3.5", "1.75"};
+  const groups::CpuRows read = groups::ReadAheadForRows(dividers, same, reading);
+  EXPECT_EQ(warnings, 2) << "the threshold and the multiplier, once each";
+  const groups::CpuTexts texts{"1.3.5", "", "150", "1.75"};
+  const auto written = [](std::vector<std::string>& into) {
+    return [&into](groups::Field field, std::string text) {
+      into.push_back(std::string(groups::NameOf(field)) + "=" + text);
+    };
+  };
+  std::vector<std::string> row;
+  groups::Processor processor;
+  groups::Cpu(texts, read.dividers, processor, read.rows, written(row));
+  EXPECT_EQ(warnings, 2) << "a row warns no more";
+  // The broken threshold and multiplier count as 0: band 2 from rule 4.
+  EXPECT_EQ(row, (std::vector<std::string>{"EDITcpu=0", "EDITagp=60", "EDITpci=30", "EDITabwaerme=0W"}));
+  std::vector<std::string> window;
+  groups::Cpu(texts, dividers, processor, {false, '.', {}}, written(window));
+  EXPECT_EQ(row, window);
 }
 
 TEST(ProcessorList, ClosingLoadsThePickedRowAndAlwaysWritesTheVoltage) {

@@ -16,8 +16,8 @@ void TFRMabout::Register() {
   RegisterWindowClass(kClass, WindowProc);
 }
 
-TFRMabout::TFRMabout(HWND mainWindow, const Fonts& fonts)
-    : FadingDialog(mainWindow, forms::AboutForm(), kClass, fonts, this) {}
+TFRMabout::TFRMabout(HWND mainWindow, const Fonts& fonts, FadeStart fadeStart)
+    : FadingDialog(mainWindow, forms::AboutForm(), kClass, fonts, fadeStart, this) {}
 
 LRESULT CALLBACK TFRMabout::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) StoreSelf(window, lParam);

@@ -7,7 +7,7 @@ namespace win32 {
 
 class TFRMabout : public FadingDialog {
  public:
-  TFRMabout(HWND mainWindow, const Fonts& fonts);
+  TFRMabout(HWND mainWindow, const Fonts& fonts, FadeStart fadeStart);
   static void Register();
   void ApplyLanguage(forms::Language language);
 

@@ -61,9 +61,11 @@ void StoreSelf(HWND window, LPARAM createParameters) {
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
 }
 
+FadeStart FadeStartHere() { return RunsUnderWine() ? FadeStart::AfterWindowManager : FadeStart::AtActivation; }
+
 FadingDialog::FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass,
-                           const Fonts& fonts, void* self)
-    : main_(mainWindow), scale_(fonts.scale()), awaitsWindowManager_(RunsUnderWine()) {
+                           const Fonts& fonts, FadeStart fadeStart, void* self)
+    : main_(mainWindow), scale_(fonts.scale()), fadeStart_(fadeStart) {
   window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle,
                             scale_(form.design.left), scale_(form.design.top), 0, 0, mainWindow, nullptr,
                             GetModuleHandleW(nullptr), self);
@@ -137,7 +139,7 @@ bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& re
   switch (message) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE || !fadePending_) return false;
-      if (awaitsWindowManager_) {
+      if (fadeStart_ == FadeStart::AfterWindowManager) {
         SetTimer(window_, kOnScreenTimer, kNewsMissingAfterMs, nullptr);
       } else {
         PostMessageW(window_, kFadeIn, 0, 0);
@@ -146,7 +148,7 @@ bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     case WM_MOUSEACTIVATE:
       // A click tells of a mapped window as well; one after the fade has
       // started finds it no longer pending.
-      if (awaitsWindowManager_ && fadePending_) SetTimer(window_, kOnScreenTimer, USER_TIMER_MINIMUM, nullptr);
+      if (fadeStart_ == FadeStart::AfterWindowManager && fadePending_) SetTimer(window_, kOnScreenTimer, USER_TIMER_MINIMUM, nullptr);
       return false;
     case WM_TIMER:
       if (wParam != kOnScreenTimer) return false;

@@ -17,12 +17,24 @@ bool TranslateForWindows(MSG& message);
 // The program's message loop, until the exit sequence ends the process.
 int RunMessageLoop();
 
+// When a shown dialog's fade-in starts. On Windows a shown window is on the
+// screen when ShowWindow returns: at its activation (after the composer's
+// next frame where DWM composes). Under Wine an X window manager frames and
+// maps it some time later, and Wine puts its pixels on X only once it has
+// seen it mapped: once the manager's news of the mapping has come, or after
+// a while without it.
+enum class FadeStart { AtActivation, AfterWindowManager };
+
+// The one a program running here needs.
+FadeStart FadeStartHere();
+
 // One of the program's dialogs: created hidden, owned by the main window,
 // shown modally by ShowDialogCentred, faded in once per showing, and faded
 // out and hidden by its close button or a close request.
 class FadingDialog {
  public:
-  FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass, const Fonts& fonts, void* self);
+  FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass, const Fonts& fonts,
+               FadeStart fadeStart, void* self);
   virtual ~FadingDialog();
   FadingDialog(const FadingDialog&) = delete;
   FadingDialog& operator=(const FadingDialog&) = delete;
@@ -49,8 +61,7 @@ class FadingDialog {
   std::optional<Controls> controls_;
   bool open_ = false;
   bool fadePending_ = false;
-  // Under Wine, where the window manager puts a shown window on the screen.
-  bool awaitsWindowManager_;
+  FadeStart fadeStart_;
 };
 
 // Centred over the main window by the outer rectangles (Round, ties to

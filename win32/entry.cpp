@@ -9,7 +9,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   win32::Windows::Register();
   const win32::AccessibleNames names;
-  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale());
+  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale(), win32::FadeStartHere());
   ShowWindow(windows.main.window(), show);
   return win32::RunMessageLoop();
 }

@@ -19,8 +19,8 @@ void TFRMteiler::Register() {
   RegisterWindowClass(kClass, WindowProc);
 }
 
-TFRMteiler::TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names)
-    : FadingDialog(mainWindow, forms::TeilerForm(), kClass, fonts, this), names_(names) {}
+TFRMteiler::TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names, FadeStart fadeStart)
+    : FadingDialog(mainWindow, forms::TeilerForm(), kClass, fonts, fadeStart, this), names_(names) {}
 
 LRESULT CALLBACK TFRMteiler::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) StoreSelf(window, lParam);

@@ -11,7 +11,7 @@ class AccessibleNames;
 // The divider dialog: its fields are the settings the CPU group reads.
 class TFRMteiler : public FadingDialog {
  public:
-  TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names);
+  TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names, FadeStart fadeStart);
   static void Register();
 
   void ApplyLanguage(forms::Language language);

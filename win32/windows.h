@@ -11,9 +11,13 @@ namespace win32 {
 // first, then the About dialog and the divider dialog, both hidden, so that
 // the start-up step finds all of them.
 struct Windows {
-  // Drawn at the scale given: the system's, in the program.
-  Windows(MarkSource systemMark, const AccessibleNames& names, Scale scale)
-      : fonts(scale), main(std::move(systemMark), fonts, names), teiler(main.window(), fonts, names) {
+  // Drawn at the scale given (the system's, in the program), the dialogs
+  // fading in as fadeStart says (FadeStartHere(), in the program).
+  Windows(MarkSource systemMark, const AccessibleNames& names, Scale scale, FadeStart fadeStart)
+      : fonts(scale),
+        main(std::move(systemMark), fonts, names),
+        about(main.window(), fonts, fadeStart),
+        teiler(main.window(), fonts, names, fadeStart) {
     main.attachDialogs(&about, &teiler);
   }
   static void Register() {
@@ -23,7 +27,7 @@ struct Windows {
   }
   Fonts fonts;
   TFRMquirvantor main;
-  TFRMabout about{main.window(), fonts};
+  TFRMabout about;
   TFRMteiler teiler;
 };
 

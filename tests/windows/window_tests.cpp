@@ -92,14 +92,19 @@ class Win32Windows : public ::testing::TestWithParam<char> {
  protected:
   static void SetUpTestSuite() { win32::Windows::Register(); }
 
-  void SetUp() override {
+  // The dialogs fade in as under Wine, which these tests run under, unless a
+  // test starts the windows again with the other way.
+  void SetUp() override { start(win32::FadeStart::AfterWindowManager); }
+
+  void start(win32::FadeStart fadeStart) {
     mark_ = GetParam();
+    windows_.reset();
     windows_ = std::make_unique<win32::Windows>(
         [this] {
           if (markUnreadable_) throw std::runtime_error("Gebietsschema nicht lesbar");
           return mark_;
         },
-        names_, win32::SystemScale());
+        names_, win32::SystemScale(), fadeStart);
     windows_->main.setExitAction([this] { ++exits_; });
     ShowWindow(main(), SW_SHOW);
     SetForegroundWindow(main());
@@ -412,6 +417,33 @@ TEST_P(Win32Windows, DialogsFadeInOncePerShowingWithoutNewsOfTheMapping) {
   EXPECT_EQ(showings, 2);
 }
 
+// As on Windows, where a shown window is on the screen at once: the fade-in
+// starts at the dialog's activation, before anything else the showing
+// brings (posted messages come before the timer that runs the check), once
+// per showing; a later activation or click fades nothing in again.
+TEST_P(Win32Windows, OnWindowsEveryShowingFadesInAtItsActivationOnce) {
+  start(win32::FadeStart::AtActivation);
+  win32::TFRMteiler& teiler = windows_->teiler;
+  HWND dialog = teiler.window();
+  int showings = 0;
+  InDialog inDialog{&teiler, [&] {
+                      EXPECT_EQ(OpacityOf(dialog), 255) << "faded in at the activation";
+                      SetLayeredWindowAttributes(dialog, 0, 128, LWA_ALPHA);
+                      SendMessageW(dialog, WM_ACTIVATE, WA_ACTIVE, 0);
+                      SendMessageW(dialog, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(dialog),
+                                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+                      PumpFor(std::chrono::milliseconds(400));
+                      EXPECT_EQ(OpacityOf(dialog), 128) << "faded in again";
+                      ++showings;
+                    }};
+  gInDialog = &inDialog;
+  for (int showing = 0; showing < 2; ++showing) {
+    SetTimer(nullptr, 0, 10, CheckInDialog);
+    click("BTNteiler");
+  }
+  EXPECT_EQ(showings, 2);
+}
+
 // A field's first character as its window shows it: where the field puts it
 // (inside its format rectangle, not scrolled away) and drawn there, a pixel of
 // the text colour in its cell, read back from the window's own surface, where
@@ -479,7 +511,7 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"."));
   win32::Windows::Register();
   const win32::AccessibleNames names;
-  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale());
+  win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale(), win32::FadeStart::AfterWindowManager);
   windows.main.FormActivate();
   EXPECT_EQ(windows.main.systemMark(), '.');
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));

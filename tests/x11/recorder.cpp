@@ -28,10 +28,11 @@ std::vector<std::uint64_t> BrightnessRecorder::stop() {
   return levels_;
 }
 
-OpacityRecorder::OpacityRecorder(const std::string& display, xcb_window_t window) {
+OpacityRecorder::OpacityRecorder(const std::string& display, xcb_window_t window,
+                                 std::function<void(int)> onChange) {
   auto ready = std::make_shared<std::promise<void>>();
   std::future<void> selected = ready->get_future();
-  thread_ = std::thread([this, display, window, ready] {
+  thread_ = std::thread([this, display, window, ready, onChange] {
     const XClient x(display);
     xcb_connection_t* connection = x.connection();
     const xcb_atom_t opacity = x.atom("_NET_WM_WINDOW_OPACITY");
@@ -66,7 +67,10 @@ OpacityRecorder::OpacityRecorder(const std::string& display, xcb_window_t window
           break;
         case XCB_PROPERTY_NOTIFY: {
           const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
-          if (change->atom == opacity && mapped.count(change->window)) ++changes_;
+          if (change->atom == opacity && mapped.count(change->window)) {
+            ++changes_;
+            if (onChange) onChange(changes_);
+          }
           break;
         }
       }

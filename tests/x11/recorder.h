@@ -3,6 +3,7 @@
 #include <QRect>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,9 +35,11 @@ class BrightnessRecorder {
 // draw, which a busy machine makes rare; the server reports every change.
 class OpacityRecorder {
  public:
-  // Without a window: every top-level window created from now on, on a
-  // server without a window manager.
-  OpacityRecorder(const std::string& display, xcb_window_t window = XCB_WINDOW_NONE);
+  // Without a window: every top-level window there now or created from now
+  // on. onChange, if given, is called on the recorder's thread with the
+  // count after each change.
+  OpacityRecorder(const std::string& display, xcb_window_t window = XCB_WINDOW_NONE,
+                  std::function<void(int)> onChange = {});
   ~OpacityRecorder();
   OpacityRecorder(const OpacityRecorder&) = delete;
   OpacityRecorder& operator=(const OpacityRecorder&) = delete;

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,8 +25,6 @@
 
 namespace {
 
-using x11test::BrightnessRecorder;
-using x11test::DistinctLevels;
 using x11test::OpacityRecorder;
 using x11test::XClient;
 
@@ -105,6 +106,8 @@ class ProgramOnTheScreen : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A program stopped halfway through a fade by a test that failed there.
+    if (pid_ > 0) kill(pid_, SIGCONT);
     if (pid_ > 0) xsession::Terminate(pid_, 2);
     x_.reset();
     desktop_.reset();
@@ -147,7 +150,38 @@ class ProgramOnTheScreen : public ::testing::Test {
   pid_t pid_ = -1;
   xcb_window_t main_ = XCB_WINDOW_NONE;
 
-  // Both dialogs shown and closed, then the exit sequence.
+  // Stops the program halfway through the next fade of the window (of any
+  // window, if none): the screen then comes to hold the level the fade had
+  // reached, however late a busy compositor draws it.
+  struct Halfway {
+    std::atomic<bool> stopped{false};
+    std::unique_ptr<OpacityRecorder> steps;
+  };
+  void stopHalfway(Halfway& halfway, xcb_window_t window = XCB_WINDOW_NONE) {
+    const pid_t pid = pid_;
+    halfway.steps = std::make_unique<OpacityRecorder>(desktop_->display(), window, [pid, &halfway](int count) {
+      if (count != kFadeSteps / 2) return;
+      kill(pid, SIGSTOP);
+      halfway.stopped = true;
+    });
+  }
+  // The level of the area once the stopped program's fade is on the screen;
+  // the program then goes on. Nothing if the fade never got halfway.
+  std::optional<std::uint64_t> levelHalfway(Halfway& halfway, QRect area) {
+    if (!WaitFor([&] { return halfway.stopped.load(); })) return std::nullopt;
+    still(area);
+    const std::uint64_t level = x_->brightness(area);
+    kill(pid_, SIGCONT);
+    return level;
+  }
+
+  // Both dialogs shown and closed, then the exit sequence; the levels their
+  // fades had reached halfway, with the screen before and after.
+  struct Fade {
+    std::uint64_t from;
+    std::optional<std::uint64_t> halfway;
+    std::uint64_t to;
+  };
   void showDialogsThenExit() {
   for (const Dialog& each : kDialogs) {
     SCOPED_TRACE(each.name);
@@ -156,42 +190,58 @@ class ProgramOnTheScreen : public ::testing::Test {
     const QRect main = clientArea(main_);
     const QRect area(main.center() - QPoint(40, 40), QSize(80, 80));
     const std::vector<xcb_window_t> known = x_->findClients(kInstance);
-    auto recorder = std::make_unique<BrightnessRecorder>(desktop_->display(), area);
     const std::uint64_t before = x_->brightness(area);
+    Halfway fadeIn;
+    stopHalfway(fadeIn);
     clickInto(main_, each.opener);
     xcb_window_t shown = XCB_WINDOW_NONE;
     ASSERT_TRUE(WaitFor([&] { return (shown = newWindow(known)) != XCB_WINDOW_NONE; })) << "no dialog";
+    const std::optional<std::uint64_t> halfwayIn = levelHalfway(fadeIn, area);
     // Mapped first at opacity 0: the fade starts once the dialog is active.
     ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) != before; })) << "the dialog stays unseen";
-    const std::vector<std::uint64_t> in = recorder->stop();
+    const std::uint64_t full = x_->brightness(area);
+    fadeIns_.push_back({before, halfwayIn, full});
 
     const QRect over = x_->outerFrame(main_);
     const QRect frame = x_->outerFrame(shown);
     EXPECT_EQ(frame.x(), CentredStart(over.x(), over.width(), frame.width()));
     EXPECT_EQ(frame.y(), CentredStart(over.y(), over.height(), frame.height()));
 
-    recorder = std::make_unique<BrightnessRecorder>(desktop_->display(), area);
-    OpacityRecorder steps(desktop_->display(), shown);
+    Halfway fadeOut;
+    stopHalfway(fadeOut, shown);
     // The dialog's X window holds the frame that Wine draws around the client.
     const int border = (frame.width() - each.client.width()) / 2;
     clickInto(shown, each.close + QPoint(border, frame.height() - border - each.client.height()));
+    const std::optional<std::uint64_t> halfwayOut = levelHalfway(fadeOut, area);
     // Wine leaves a hidden dialog's X window mapped below the main window:
     // what counts is that the screen shows the main window again.
-    const bool gone = WaitFor([&] { return still(area) && x_->brightness(area) == before; });
-    const std::vector<std::uint64_t> out = recorder->stop();
-    ASSERT_TRUE(gone) << "the dialog stays";
-    fadeInLevels_.push_back(DistinctLevels(in));
-    EXPECT_GE(steps.stop(), kFadeSteps) << "fade-out";
-    EXPECT_EQ(in.back(), out.front()) << "shown in full between the fades";
+    ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) == before; })) << "the dialog stays";
+    EXPECT_GE(fadeOut.steps->stop(), kFadeSteps) << "fade-out";
+    ExpectOnTheWay({full, halfwayOut, before}, "fade-out");
   }
 
-  OpacityRecorder steps(desktop_->display(), main_);
+  Halfway exitFade;
+  stopHalfway(exitFade, main_);
+  const QRect area = clientArea(main_);
+  const std::uint64_t shown = x_->brightness(area);
   clickInto(main_, kCloseButton);
+  const std::optional<std::uint64_t> halfway = levelHalfway(exitFade, area);
   EXPECT_EQ(waitForEnd(), 0) << "the exit sequence ends the process";
-  EXPECT_GE(steps.stop(), kFadeSteps) << "exit fade";
+  EXPECT_GE(exitFade.steps->stop(), kFadeSteps) << "exit fade";
+  // Ended, the program leaves the empty screen.
+  still(area);
+  ExpectOnTheWay({shown, halfway, x_->brightness(area)}, "exit fade");
   }
 
-  std::vector<std::size_t> fadeInLevels_;
+  // Halfway through, the screen lies strictly between where the fade began
+  // and where it ended.
+  static void ExpectOnTheWay(const Fade& fade, const char* which) {
+    ASSERT_TRUE(fade.halfway) << which << ": never got halfway";
+    EXPECT_GT(*fade.halfway, std::min(fade.from, fade.to)) << which;
+    EXPECT_LT(*fade.halfway, std::max(fade.from, fade.to)) << which;
+  }
+
+  std::vector<Fade> fadeIns_;
 
 };
 
@@ -247,11 +297,11 @@ TEST_F(ProgramOnTheScreen, TheDividerDialogShowsEveryControlGrownAndShrunk) {
 // A dialog's fade-in passes through the screen: it starts once the window
 // manager has mapped the window and Wine has put its pixels on X, not while
 // Win32 alone has shown it (a fade over a window without pixels on X shows
-// as one jump, however idle the compositor).
+// nothing of the dialog halfway).
 TEST_F(ProgramOnTheScreen, DialogsFadeInOnTheScreen) {
-  constexpr std::size_t kQuietMachineLevels = 16;
   showDialogsThenExit();
-  for (const std::size_t levels : fadeInLevels_) EXPECT_GE(levels, kQuietMachineLevels) << "fade-in";
+  ASSERT_EQ(fadeIns_.size(), std::size(kDialogs));
+  for (const Fade& fade : fadeIns_) ExpectOnTheWay(fade, "fade-in");
 }
 
 }  // namespace

@@ -29,4 +29,6 @@ for program in usr/bin/quirvantor usr/bin/quirvantor-cli usr/libexec/quirvantor/
     echo "$program has a library search path:"; readelf -d "$out/root/$program" | grep -E "RPATH|RUNPATH"; exit 1
   fi
 done
-lintian --tag-display-limit 0 --fail-on error,warning "$deb" || { echo "lintian: errors or warnings"; exit 1; }
+# Its temporary files in the package's folder, which goes at the end: lintian
+# leaves some behind in the system's.
+TMPDIR=$out lintian --tag-display-limit 0 --fail-on error,warning "$deb" || { echo "lintian: errors or warnings"; exit 1; }

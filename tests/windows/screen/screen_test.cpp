@@ -106,7 +106,7 @@ class ProgramOnTheScreen : public ::testing::Test {
   }
 
   void TearDown() override {
-    // A program stopped halfway through a fade by a test that failed there.
+    // A program stopped partway through a fade by a test that failed there.
     if (pid_ > 0) kill(pid_, SIGCONT);
     if (pid_ > 0) xsession::Terminate(pid_, 2);
     x_.reset();
@@ -150,25 +150,28 @@ class ProgramOnTheScreen : public ::testing::Test {
   pid_t pid_ = -1;
   xcb_window_t main_ = XCB_WINDOW_NONE;
 
-  // Stops the program halfway through the next fade of the window (of any
+  // Stops the program partway through the next fade of the window (of any
   // window, if none): the screen then comes to hold the level the fade had
-  // reached, however late a busy compositor draws it.
-  struct Halfway {
+  // reached, however late a busy compositor draws it. After an eighth of the
+  // steps: far enough for a level of its own, and early enough that the
+  // program is stopped long before its fade ends even when this test's
+  // thread that counts the steps runs late on a busy machine.
+  struct Partway {
     std::atomic<bool> stopped{false};
     std::unique_ptr<OpacityRecorder> steps;
   };
-  void stopHalfway(Halfway& halfway, xcb_window_t window = XCB_WINDOW_NONE) {
+  void stopPartway(Partway& partway, xcb_window_t window = XCB_WINDOW_NONE) {
     const pid_t pid = pid_;
-    halfway.steps = std::make_unique<OpacityRecorder>(desktop_->display(), window, [pid, &halfway](int count) {
-      if (count != kFadeSteps / 2) return;
+    partway.steps = std::make_unique<OpacityRecorder>(desktop_->display(), window, [pid, &partway](int count) {
+      if (count != kFadeSteps / 8) return;
       kill(pid, SIGSTOP);
-      halfway.stopped = true;
+      partway.stopped = true;
     });
   }
   // The level of the area once the stopped program's fade is on the screen;
-  // the program then goes on. Nothing if the fade never got halfway.
-  std::optional<std::uint64_t> levelHalfway(Halfway& halfway, QRect area) {
-    if (!WaitFor([&] { return halfway.stopped.load(); })) return std::nullopt;
+  // the program then goes on. Nothing if the fade never got that far.
+  std::optional<std::uint64_t> levelPartway(Partway& partway, QRect area) {
+    if (!WaitFor([&] { return partway.stopped.load(); })) return std::nullopt;
     still(area);
     const std::uint64_t level = x_->brightness(area);
     kill(pid_, SIGCONT);
@@ -176,10 +179,10 @@ class ProgramOnTheScreen : public ::testing::Test {
   }
 
   // Both dialogs shown and closed, then the exit sequence; the levels their
-  // fades had reached halfway, with the screen before and after.
+  // fades had reached partway, with the screen before and after.
   struct Fade {
     std::uint64_t from;
-    std::optional<std::uint64_t> halfway;
+    std::optional<std::uint64_t> partway;
     std::uint64_t to;
   };
   void showDialogsThenExit() {
@@ -191,54 +194,54 @@ class ProgramOnTheScreen : public ::testing::Test {
     const QRect area(main.center() - QPoint(40, 40), QSize(80, 80));
     const std::vector<xcb_window_t> known = x_->findClients(kInstance);
     const std::uint64_t before = x_->brightness(area);
-    Halfway fadeIn;
-    stopHalfway(fadeIn);
+    Partway fadeIn;
+    stopPartway(fadeIn);
     clickInto(main_, each.opener);
     xcb_window_t shown = XCB_WINDOW_NONE;
     ASSERT_TRUE(WaitFor([&] { return (shown = newWindow(known)) != XCB_WINDOW_NONE; })) << "no dialog";
-    const std::optional<std::uint64_t> halfwayIn = levelHalfway(fadeIn, area);
+    const std::optional<std::uint64_t> partwayIn = levelPartway(fadeIn, area);
     // Mapped first at opacity 0: the fade starts once the dialog is active.
     ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) != before; })) << "the dialog stays unseen";
     const std::uint64_t full = x_->brightness(area);
-    fadeIns_.push_back({before, halfwayIn, full});
+    fadeIns_.push_back({before, partwayIn, full});
 
     const QRect over = x_->outerFrame(main_);
     const QRect frame = x_->outerFrame(shown);
     EXPECT_EQ(frame.x(), CentredStart(over.x(), over.width(), frame.width()));
     EXPECT_EQ(frame.y(), CentredStart(over.y(), over.height(), frame.height()));
 
-    Halfway fadeOut;
-    stopHalfway(fadeOut, shown);
+    Partway fadeOut;
+    stopPartway(fadeOut, shown);
     // The dialog's X window holds the frame that Wine draws around the client.
     const int border = (frame.width() - each.client.width()) / 2;
     clickInto(shown, each.close + QPoint(border, frame.height() - border - each.client.height()));
-    const std::optional<std::uint64_t> halfwayOut = levelHalfway(fadeOut, area);
+    const std::optional<std::uint64_t> partwayOut = levelPartway(fadeOut, area);
     // Wine leaves a hidden dialog's X window mapped below the main window:
     // what counts is that the screen shows the main window again.
     ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) == before; })) << "the dialog stays";
     EXPECT_GE(fadeOut.steps->stop(), kFadeSteps) << "fade-out";
-    ExpectOnTheWay({full, halfwayOut, before}, "fade-out");
+    ExpectOnTheWay({full, partwayOut, before}, "fade-out");
   }
 
-  Halfway exitFade;
-  stopHalfway(exitFade, main_);
+  Partway exitFade;
+  stopPartway(exitFade, main_);
   const QRect area = clientArea(main_);
   const std::uint64_t shown = x_->brightness(area);
   clickInto(main_, kCloseButton);
-  const std::optional<std::uint64_t> halfway = levelHalfway(exitFade, area);
+  const std::optional<std::uint64_t> partway = levelPartway(exitFade, area);
   EXPECT_EQ(waitForEnd(), 0) << "the exit sequence ends the process";
   EXPECT_GE(exitFade.steps->stop(), kFadeSteps) << "exit fade";
   // Ended, the program leaves the empty screen.
   still(area);
-  ExpectOnTheWay({shown, halfway, x_->brightness(area)}, "exit fade");
+  ExpectOnTheWay({shown, partway, x_->brightness(area)}, "exit fade");
   }
 
-  // Halfway through, the screen lies strictly between where the fade began
+  // Partway through, the screen lies strictly between where the fade began
   // and where it ended.
   static void ExpectOnTheWay(const Fade& fade, const char* which) {
-    ASSERT_TRUE(fade.halfway) << which << ": never got halfway";
-    EXPECT_GT(*fade.halfway, std::min(fade.from, fade.to)) << which;
-    EXPECT_LT(*fade.halfway, std::max(fade.from, fade.to)) << which;
+    ASSERT_TRUE(fade.partway) << which << ": never got partway";
+    EXPECT_GT(*fade.partway, std::min(fade.from, fade.to)) << which;
+    EXPECT_LT(*fade.partway, std::max(fade.from, fade.to)) << which;
   }
 
   std::vector<Fade> fadeIns_;
@@ -297,7 +300,7 @@ TEST_F(ProgramOnTheScreen, TheDividerDialogShowsEveryControlGrownAndShrunk) {
 // A dialog's fade-in passes through the screen: it starts once the window
 // manager has mapped the window and Wine has put its pixels on X, not while
 // Win32 alone has shown it (a fade over a window without pixels on X shows
-// nothing of the dialog halfway).
+// nothing of the dialog partway).
 TEST_F(ProgramOnTheScreen, DialogsFadeInOnTheScreen) {
   showDialogsThenExit();
   ASSERT_EQ(fadeIns_.size(), std::size(kDialogs));

@@ -115,6 +115,9 @@ class Win32Windows : public ::testing::TestWithParam<char> {
   void TearDown() override { windows_.reset(); Pump(); }
 
   bool comma() const { return GetParam() == ','; }
+  // The divider dialog shown twice, check run inside each showing; the
+  // number of showings checked (defined with the fade tests).
+  int checkTwoShowings(const std::function<void(HWND)>& check);
   std::string dotted(std::string text) const {
     if (comma())
       for (char& c : text)
@@ -392,42 +395,15 @@ void PumpFor(std::chrono::milliseconds limit, const std::function<bool()>& done 
   }
 }
 
-// Without a window manager (these tests' Wine has the windows unmanaged) no
-// news of the mapping comes, and every showing fades in all the same; a
-// click once the fade has run fades nothing in again.
-TEST_P(Win32Windows, DialogsFadeInOncePerShowingWithoutNewsOfTheMapping) {
+// Inside each showing, once it is up, check runs; then the opacity is
+// brought down to 128, and another activation and a click must find the
+// showing's fade done: a second fade-in would be seen.
+int Win32Windows::checkTwoShowings(const std::function<void(HWND)>& check) {
   win32::TFRMteiler& teiler = windows_->teiler;
   HWND dialog = teiler.window();
   int showings = 0;
   InDialog inDialog{&teiler, [&] {
-                      PumpFor(std::chrono::seconds(5), [&] { return OpacityOf(dialog) == 255; });
-                      EXPECT_EQ(OpacityOf(dialog), 255) << "faded in";
-                      SetLayeredWindowAttributes(dialog, 0, 128, LWA_ALPHA);
-                      SendMessageW(dialog, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(dialog),
-                                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
-                      PumpFor(std::chrono::milliseconds(100));
-                      EXPECT_EQ(OpacityOf(dialog), 128) << "faded in again";
-                      ++showings;
-                    }};
-  gInDialog = &inDialog;
-  for (int showing = 0; showing < 2; ++showing) {
-    SetTimer(nullptr, 0, 10, CheckInDialog);
-    click("BTNteiler");
-  }
-  EXPECT_EQ(showings, 2);
-}
-
-// As on Windows, where a shown window is on the screen at once: the fade-in
-// starts at the dialog's activation, before anything else the showing
-// brings (posted messages come before the timer that runs the check), once
-// per showing; a later activation or click fades nothing in again.
-TEST_P(Win32Windows, OnWindowsEveryShowingFadesInAtItsActivationOnce) {
-  start(win32::FadeStart::AtActivation);
-  win32::TFRMteiler& teiler = windows_->teiler;
-  HWND dialog = teiler.window();
-  int showings = 0;
-  InDialog inDialog{&teiler, [&] {
-                      EXPECT_EQ(OpacityOf(dialog), 255) << "faded in at the activation";
+                      check(dialog);
                       SetLayeredWindowAttributes(dialog, 0, 128, LWA_ALPHA);
                       SendMessageW(dialog, WM_ACTIVATE, WA_ACTIVE, 0);
                       SendMessageW(dialog, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(dialog),
@@ -441,7 +417,28 @@ TEST_P(Win32Windows, OnWindowsEveryShowingFadesInAtItsActivationOnce) {
     SetTimer(nullptr, 0, 10, CheckInDialog);
     click("BTNteiler");
   }
-  EXPECT_EQ(showings, 2);
+  gInDialog = nullptr;
+  return showings;
+}
+
+// Without a window manager (these tests' Wine has the windows unmanaged) no
+// news of the mapping comes, and every showing fades in all the same, once.
+TEST_P(Win32Windows, DialogsFadeInOncePerShowingWithoutNewsOfTheMapping) {
+  EXPECT_EQ(checkTwoShowings([](HWND dialog) {
+                               PumpFor(std::chrono::seconds(5), [&] { return OpacityOf(dialog) == 255; });
+                               EXPECT_EQ(OpacityOf(dialog), 255) << "faded in";
+                             }),
+            2);
+}
+
+// As on Windows, where a shown window is on the screen at once: the fade-in
+// starts at the dialog's activation, before anything else the showing
+// brings (posted messages come before the timer that runs the check), once
+// per showing.
+TEST_P(Win32Windows, OnWindowsEveryShowingFadesInAtItsActivationOnce) {
+  start(win32::FadeStart::AtActivation);
+  EXPECT_EQ(checkTwoShowings([](HWND dialog) { EXPECT_EQ(OpacityOf(dialog), 255) << "faded in at the activation"; }),
+            2);
 }
 
 // A field's first character as its window shows it: where the field puts it

@@ -38,7 +38,7 @@ void TFRMteiler::ApplyLanguage(forms::Language language) {
 }
 
 groups::DividerSettings TFRMteiler::settings() const {
-  return {ReadTable(view(), forms::kPciRows), expanded_, ReadTable(view(), forms::kAgpRows)};
+  return {ReadTable(view(), forms::kPciRows), view().checked("CBOXteiler"), ReadTable(view(), forms::kAgpRows)};
 }
 
 void TFRMteiler::clicked(std::string_view control) {

@@ -15,7 +15,9 @@ class TFRMteiler : public FadingDialog {
 
   // Texts of the language, and the six thresholds back at their defaults.
   void ApplyLanguage(forms::Language language);
+  // As the dialog's fields and check boxes hold them now.
   groups::DividerSettings settings() const;
+  // Grown to show the AGP dividers, at the last tick of the check box.
   bool expanded() const { return expanded_; }
 
  private:

@@ -12,7 +12,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "ui/fade.h"
+#include "behaviour/fade.h"
 #include "locale/system_mark.h"
 #include "ui/windows.h"
 
@@ -28,7 +28,7 @@ void WaitForServer() {
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-double TimeMs(void (*fade)(QWidget*), QWidget* window) {
+double TimeMs(void (*fade)(behaviour::WindowView&), behaviour::WindowView& window) {
   const Clock::time_point start = Clock::now();
   fade(window);
   WaitForServer();
@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
 
   std::vector<double> out, in;
   for (int i = 0; i < rounds; ++i) {
-    out.push_back(TimeMs(ui::FadeOut, &window));
-    in.push_back(TimeMs(ui::FadeIn, &window));
+    out.push_back(TimeMs(behaviour::FadeOut, window.view()));
+    in.push_back(TimeMs(behaviour::FadeIn, window.view()));
     QApplication::processEvents();
   }
   std::printf("Fades of the main window (256 steps, X server %s)\n", qgetenv("DISPLAY").constData());

@@ -30,7 +30,7 @@ bool ShootLanguage(const QDir& out, char mark, const QString& suffix) {
   ui::TFRMabout& about = windows.about;
   mainWindow.setExitAction([] {});
   mainWindow.show();
-  mainWindow.FormActivate();
+  mainWindow.behaviour().FormActivate();
   bool ok = Save(&mainWindow, out.filePath(name.arg(QStringLiteral("main"))));
   teiler.show();
   ok = Save(&teiler, out.filePath(name.arg(QStringLiteral("teiler")))) && ok;

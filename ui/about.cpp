@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about.h"
 
-#include <QPushButton>
-
 #include "forms/about_form.h"
-#include "ui/controls.h"
+#include "ui/main.h"
 
 namespace ui {
 
-TFRMabout::TFRMabout(QWidget* mainWindow) : FadingDialog(mainWindow, forms::AboutForm()) {
-  connect(Control<QPushButton>(this, "BTNabout"), &QPushButton::clicked, this, &FadingDialog::fadeOutAndClose);
-}
-
-void TFRMabout::ApplyLanguage(forms::Language language) { ApplyTexts(this, forms::AboutTexts(), language); }
+TFRMabout::TFRMabout(TFRMquirvantor* mainWindow)
+    : FadingDialog(mainWindow, forms::AboutForm()),
+      view_(this, mainWindow),
+      behaviour_(view_, mainWindow->view(), mainWindow->behaviour().boxCaption()) {}
 
 }  // namespace ui

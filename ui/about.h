@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "forms/form.h"
+#include "behaviour/about.h"
 #include "ui/dialog.h"
+#include "ui/dialog_view.h"
 
 namespace ui {
+
+class TFRMquirvantor;
 
 // Who maintains the program and how to reach them.
 class TFRMabout : public FadingDialog {
   Q_OBJECT
 
  public:
-  explicit TFRMabout(QWidget* mainWindow);
+  explicit TFRMabout(TFRMquirvantor* mainWindow);
+  behaviour::TFRMabout& behaviour() override { return behaviour_; }
 
-  void ApplyLanguage(forms::Language language);
+ private:
+  DialogWindowView view_;
+  behaviour::TFRMabout behaviour_;
 };
 
 }  // namespace ui

@@ -6,12 +6,8 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTimer>
-#include <string>
-#include <vector>
 
-#include "forms/form.h"
 #include "ui/edit.h"
-#include "ui/text.h"
 
 namespace ui {
 
@@ -22,13 +18,12 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), edit_(new Edit(this)) {
   // Inline completion would change the text behind the user's back.
   setCompleter(nullptr);
   // Qt keeps its current index while the text is edited; the selection here
-  // follows every pick and every change of the text instead.
+  // follows every pick and, through markSelected, every change of the text.
   connect(this, &QComboBox::activated, this, [this](int index) {
-    selected_ = index;
+    pick(index);
     finishCloseUp();
   });
-  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { selected_ = index; });
-  connect(edit_, &QLineEdit::textChanged, this, &ComboBox::followEdit);
+  connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::pick);
   // Qt hides the list's frame itself when the program loses the activation,
   // without going through hidePopup; the frame's hiding sees every close.
   view()->parentWidget()->installEventFilter(this);
@@ -36,20 +31,22 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), edit_(new Edit(this)) {
 }
 
 void ComboBox::setSelectedIndex(int index) {
-  setCurrentIndex(index);
+  // A change of Qt's current index reports itself.
+  if (index == currentIndex()) {
+    pick(index);
+  } else {
+    setCurrentIndex(index);
+  }
+}
+
+void ComboBox::pick(int index) {
   selected_ = index;
+  emit picked(index);
 }
 
 void ComboBox::setTypingLimit(int limit) { edit_->setTypingLimit(limit); }
 
 void ComboBox::setProgramText(const QString& text) { edit_->setProgramText(text); }
-
-void ComboBox::followEdit(const QString& text) {
-  std::vector<std::string> items;
-  for (int i = 0; i < count(); ++i) items.push_back(Utf8(itemText(i)));
-  const std::vector<std::string_view> views(items.begin(), items.end());
-  selected_ = forms::ItemIndex(views, Utf8(text));
-}
 
 void ComboBox::showPopup() {
   QComboBox::showPopup();

@@ -6,11 +6,12 @@ namespace ui {
 
 class Edit;
 
-// An editable drop-down list whose selection follows the user: picking an item
-// selects it, a new text selects the item with that text (ignoring case) or none.
-// Nothing typed is ever added to the list, and closedUp fires every time the
-// drop-down closes, however it closes, after the pick has taken effect. With
-// no item selected the open list has no current row, so Enter picks nothing.
+// An editable drop-down list: a pick (by the user or the program) selects its
+// item and says so with picked; the window decides what a new text selects
+// (markSelected). Nothing typed is ever added to the list, and closedUp
+// fires every time the drop-down closes, however it closes, after the pick
+// has taken effect. With no item selected the open list has no current row,
+// so Enter picks nothing.
 class ComboBox : public QComboBox {
   Q_OBJECT
 
@@ -20,7 +21,10 @@ class ComboBox : public QComboBox {
   explicit ComboBox(QWidget* parent = nullptr);
 
   int selectedIndex() const { return selected_; }
+  // A pick by the program: the item's text, and picked.
   void setSelectedIndex(int index);
+  // The item the open list starts on, the text left as it is.
+  void markSelected(int index) { selected_ = index; }
 
   void setTypingLimit(int limit);
   void setProgramText(const QString& text);
@@ -29,11 +33,13 @@ class ComboBox : public QComboBox {
 
  signals:
   void closedUp();
+  void picked(int index);
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void followEdit(const QString& text);
   void finishCloseUp();
+
+  void pick(int index);
 
   Edit* edit_;
   int selected_ = kNone;

@@ -150,7 +150,12 @@ QWidget* FindIn(const QWidget* parent, const QString& name) {
 QWidget* FindControl(QWidget* window, std::string_view name) { return FindIn(window, FromUtf8(name)); }
 
 void SetText(QWidget* control, const QString& text) {
-  if (auto* label = qobject_cast<QLabel*>(control)) {
+  // Edits and lists take the whole text, whatever their typing limit.
+  if (auto* edit = qobject_cast<Edit*>(control)) {
+    edit->setProgramText(text);
+  } else if (auto* list = qobject_cast<ComboBox*>(control)) {
+    list->setProgramText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -159,24 +164,6 @@ void SetText(QWidget* control, const QString& text) {
     group->setTitle(text);
   } else {
     control->setWindowTitle(text);
-  }
-}
-
-void ApplyTexts(QWidget* window, std::span<const forms::Text> texts, forms::Language language) {
-  for (const forms::Text& text : texts) {
-    QWidget* control =
-        FromUtf8(text.control) == window->objectName() ? window : Control<QWidget>(window, text.control);
-    SetText(control, FromUtf8(language(text)));
-  }
-}
-
-void ApplyAccessibleNames(QWidget* window, std::span<const forms::Text> names, forms::Language language) {
-  for (const forms::Text& name : names) {
-    auto* control = Control<QWidget>(window, name.control);
-    const QString text = FromUtf8(language(name));
-    control->setAccessibleName(text);
-    // On Linux a list is heard by its text; the name goes with its edit field.
-    if (auto* list = qobject_cast<ComboBox*>(control)) list->lineEdit()->setAccessibleName(text);
   }
 }
 

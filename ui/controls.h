@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QSize>
 #include <QWidget>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -32,10 +31,8 @@ T* Control(QWidget* window, std::string_view name) {
 
 QFont WindowFont(forms::Font kind = forms::Font::Normal);
 
-// The texts of the language in force: captions, labels, buttons, check boxes,
-// and the window's own caption for a row that names the window.
-void ApplyTexts(QWidget* window, std::span<const forms::Text> texts, forms::Language language);
-void ApplyAccessibleNames(QWidget* window, std::span<const forms::Text> names, forms::Language language);
+// A control's text: an edit's or a list's whole text, a label's (sized to
+// it), a button's, a check box's or a group's caption.
 void SetText(QWidget* control, const QString& text);
 
 // Title only: no system menu, no minimise, maximise or close box; fixed size.

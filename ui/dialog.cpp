@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,11 +9,10 @@
 #include <QWindow>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <xcb/xcb.h>
 
-#include "numtext/rounding.h"
 #include "ui/controls.h"
-#include "ui/fade.h"
 #include "ui/frame_extents.h"
 #include "ui/minimise_together.h"
 
@@ -22,8 +22,6 @@ namespace {
 // From the window handle: QWidget keeps the first frame it saw, which on X11
 // may be the window manager's frame before it was sized to the window.
 QMargins FrameMargins(const QWidget* window) { return window->windowHandle()->frameMargins(); }
-
-QRect FrameGeometry(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
 
 // Where the X server has the client area of a mapped window, in logical
 // pixels; nothing elsewhere.
@@ -46,11 +44,6 @@ std::optional<QPoint> ServerClientOrigin(const QWidget* window) {
   return screen.topLeft() + (device - screen.topLeft()) / ratio;
 }
 
-// Round, ties to even, as every number of the program: an odd difference of
-// widths puts the dialog on the even one of the two middle pixels.
-int Centred(int mainStart, int mainLength, int dialogLength) {
-  return static_cast<int>(numtext::Round(mainStart + (mainLength - dialogLength) / 2.0L));
-}
 }  // namespace
 
 FadingDialog::FadingDialog(QWidget* mainWindow, const forms::Form& form)
@@ -61,6 +54,11 @@ FadingDialog::FadingDialog(QWidget* mainWindow, const forms::Form& form)
   setModal(true);
   BuildControls(this, form);
   MinimiseTogether(this, mainWindow);
+  for (const forms::Control& row : form.controls) {
+    const std::string name(row.name);
+    if (auto* button = qobject_cast<QAbstractButton*>(Control<QWidget>(this, name)))
+      connect(button, &QAbstractButton::clicked, this, [this, name] { behaviour().Click(name); });
+  }
 }
 
 QMargins FadingDialog::frameMargins() const {
@@ -70,7 +68,8 @@ QMargins FadingDialog::frameMargins() const {
   return askedFrame_.value_or(FrameMargins(mainWindow_));
 }
 
-QSize FadingDialog::outerSize() const {
+QSize FadingDialog::outerSizeForShowing() {
+  askedFrame_ = testAttribute(Qt::WA_Mapped) ? std::nullopt : DialogFrame(this, mainWindow_);
   const QMargins m = frameMargins();
   return size() + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
@@ -85,41 +84,19 @@ void FadingDialog::setClientHeight(int height) {
   SetFixedClientSize(this, QSize(width(), height));
 }
 
-void FadingDialog::placeCentred() {
-  const QRect main = FrameGeometry(mainWindow_);
-  const QSize outer = outerSize();
-  const QPoint frame(Centred(main.left(), main.width(), outer.width()),
-                     Centred(main.top(), main.height(), outer.height()));
+void FadingDialog::placeAt(QPoint outerTopLeft) {
   // Placed by its client area: Qt sends every later resize with the client's
   // position in logical pixels, and at a fractional scale the client of a
   // window placed by its frame may lie on a device pixel no logical one
   // names, so that a resize would move the dialog.
   const QMargins m = frameMargins();
-  setGeometry(QRect(frame + QPoint(m.left(), m.top()), size()));
-}
-
-void FadingDialog::arm() {
-  askedFrame_ = testAttribute(Qt::WA_Mapped) ? std::nullopt : DialogFrame(this, mainWindow_);
-  placeCentred();
-  SetOpacity(this, 0.0);
-  fadePending_ = true;
+  setGeometry(QRect(outerTopLeft + QPoint(m.left(), m.top()), size()));
 }
 
 bool FadingDialog::onScreen() const {
   // On X11 a window is exposed once the server has mapped it, which under a
   // window manager means once the manager has mapped its frame.
   return windowHandle() && windowHandle()->isExposed();
-}
-
-void FadingDialog::FormActivate() {
-  if (!fadePending_ || !onScreen()) return;
-  fadePending_ = false;
-  FadeIn(this);
-}
-
-void FadingDialog::fadeOutAndClose() {
-  FadeOut(this);
-  accept();
 }
 
 void FadingDialog::reject() {}
@@ -136,18 +113,18 @@ bool FadingDialog::eventFilter(QObject* watched, QEvent* event) {
   // Queued: the exposure is painted first, so that the fade starts from the
   // dialog as it looks.
   if (watched == windowHandle() && event->type() == QEvent::Expose)
-    QTimer::singleShot(0, this, &FadingDialog::FormActivate);
+    QTimer::singleShot(0, this, [this] { behaviour().FormActivate(); });
   return QDialog::eventFilter(watched, event);
 }
 
 void FadingDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) behaviour().FormActivate();
 }
 
 void FadingDialog::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (isVisible()) fadeOutAndClose();
+  behaviour().CloseRequest();
 }
 
 }  // namespace ui

@@ -13,7 +13,7 @@ namespace ui {
 // start-up step finds all of them.
 struct Windows {
   explicit Windows(MarkSource systemMark) : main(std::move(systemMark)) {
-    main.attachDialogs(&about, &teiler);
+    main.behaviour().attachDialogs(about.behaviour(), teiler.behaviour());
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about), static_cast<QWidget*>(&teiler)})
       KeepFixedSize(window);
   }

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "forms/form.h"
+#include "behaviour/about.h"
 #include "win32/dialog.h"
+#include "win32/dialog_view.h"
 
 namespace win32 {
 
+class TFRMquirvantor;
+
+// Who maintains the program and how to reach them.
 class TFRMabout : public FadingDialog {
  public:
-  TFRMabout(HWND mainWindow, const Fonts& fonts, FadeStart fadeStart);
+  TFRMabout(TFRMquirvantor& mainWindow, const Fonts& fonts, const AccessibleNames& names, FadeStart fadeStart);
   static void Register();
-  void ApplyLanguage(forms::Language language);
+  behaviour::TFRMabout& behaviour() override { return behaviour_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static void OnCommand(HWND window, int id, HWND control, UINT code);
+  DialogWindowView view_;
+  behaviour::TFRMabout behaviour_;
 };
 
 }  // namespace win32

@@ -26,18 +26,13 @@ AccessibleNames::~AccessibleNames() {
   if (comStarted_) CoUninitialize();
 }
 
-void AccessibleNames::Apply(const Controls& controls, std::span<const forms::Text> names,
-                            forms::Language language) const {
+void AccessibleNames::Name(HWND control, const std::wstring& name) const {
   if (!namer_) return;
-  for (const forms::Text& row : names) {
-    HWND control = controls[row.control];
-    const std::wstring text = Wide(language(row));
-    namer_(control, text);
-    wchar_t kind[16];
-    GetClassNameW(control, kind, 16);
-    if (lstrcmpiW(kind, L"ComboBox") == 0)
-      if (HWND edit = GetWindow(control, GW_CHILD)) namer_(edit, text);
-  }
+  namer_(control, name);
+  wchar_t kind[16];
+  GetClassNameW(control, kind, 16);
+  if (lstrcmpiW(kind, L"ComboBox") == 0)
+    if (HWND edit = GetWindow(control, GW_CHILD)) namer_(edit, name);
 }
 
 }  // namespace win32

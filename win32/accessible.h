@@ -9,11 +9,7 @@
 #include <oleacc.h>
 
 #include <functional>
-#include <span>
 #include <string>
-
-#include "forms/form.h"
-#include "win32/controls.h"
 
 namespace win32 {
 
@@ -31,9 +27,9 @@ class AccessibleNames {
   AccessibleNames& operator=(const AccessibleNames&) = delete;
 
   bool available() const { return static_cast<bool>(namer_); }
-  // Each row's control named; a list's edit field as well, which is what has
-  // the focus while the list is typed into.
-  void Apply(const Controls& controls, std::span<const forms::Text> names, forms::Language language) const;
+  // The control named; a list's edit field as well, which is what has the
+  // focus while the list is typed into.
+  void Name(HWND control, const std::wstring& name) const;
 
  private:
   bool comStarted_ = false;

@@ -139,8 +139,9 @@ HWND Controls::operator[](std::string_view name) const {
   throw std::logic_error("no control " + std::string(name));
 }
 
-const forms::Control& Controls::RowOf(int id) const {
-  return form_.controls[static_cast<std::size_t>(id - kFirstId)];
+const forms::Control* Controls::RowOf(int id) const {
+  if (id < kFirstId || static_cast<std::size_t>(id - kFirstId) >= form_.controls.size()) return nullptr;
+  return &form_.controls[static_cast<std::size_t>(id - kFirstId)];
 }
 
 void Controls::ShowGroup(std::string_view group, bool shown) const {
@@ -150,10 +151,6 @@ void Controls::ShowGroup(std::string_view group, bool shown) const {
     ShowWindow(handles_[i], shown ? SW_SHOWNA : SW_HIDE);
     EnableWindow(handles_[i], shown);
   }
-}
-
-void Controls::ApplyTexts(std::span<const forms::Text> texts, forms::Language language) const {
-  for (const forms::Text& text : texts) SetText(text.control == form_.name ? window_ : (*this)[text.control], language(text));
 }
 
 SIZE OuterSize(HWND window, int clientWidth, int clientHeight) {

@@ -7,7 +7,6 @@
 // them, and every control is clipped by the siblings above it.
 #include <windows.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,12 +51,15 @@ class Controls {
 
   // The control of that name; every name the program asks for exists.
   HWND operator[](std::string_view name) const;
-  const forms::Control& RowOf(int id) const;
-  std::string_view NameOf(int id) const { return RowOf(id).name; }
+  // The row of a control's id, or none for an id of no control here (a
+  // message may come from anywhere).
+  const forms::Control* RowOf(int id) const;
+  std::string_view NameOf(int id) const {
+    const forms::Control* row = RowOf(id);
+    return row ? row->name : std::string_view{};
+  }
   // A group box with its controls.
   void ShowGroup(std::string_view group, bool shown) const;
-  // The texts of the language in force; a row naming the form sets its caption.
-  void ApplyTexts(std::span<const forms::Text> texts, forms::Language language) const;
 
  private:
   HWND window_;

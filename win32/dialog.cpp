@@ -3,10 +3,6 @@
 
 #include <windowsx.h>
 
-#include "numtext/extended.h"
-#include "numtext/rounding.h"
-#include "win32/fade.h"
-#include "win32/guard.h"
 #include "win32/on_screen.h"
 
 namespace win32 {
@@ -33,6 +29,17 @@ bool IsOpenList(HWND focus) {
     if (lstrcmpiW(kind, L"ComboBox") == 0) return SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
   }
   return false;
+}
+
+HWND CreateDialogWindow(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass, const Fonts& fonts,
+                        void* self) {
+  const Scale scale = fonts.scale();
+  HWND window = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle,
+                                scale(form.design.left), scale(form.design.top), 0, 0, mainWindow, nullptr,
+                                GetModuleHandleW(nullptr), self);
+  SetWindowFont(window, fonts(forms::Font::Normal), FALSE);
+  SetClientSize(window, scale(form.client.width), scale(form.client.height));
+  return window;
 }
 
 }  // namespace
@@ -63,49 +70,32 @@ void StoreSelf(HWND window, LPARAM createParameters) {
 
 FadeStart FadeStartHere() { return RunsUnderWine() ? FadeStart::AfterWindowManager : FadeStart::AtActivation; }
 
+// Messages reach the object once its window and controls are made: until
+// then the window's user data is not yet set (see WindowProc).
 FadingDialog::FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass,
-                           const Fonts& fonts, FadeStart fadeStart, void* self)
-    : main_(mainWindow), scale_(fonts.scale()), fadeStart_(fadeStart) {
-  window_ = CreateWindowExW(kDialogExStyle, windowClass, Wide(form.caption).c_str(), kDialogStyle,
-                            scale_(form.design.left), scale_(form.design.top), 0, 0, mainWindow, nullptr,
-                            GetModuleHandleW(nullptr), self);
-  SetWindowFont(window_, fonts(forms::Font::Normal), FALSE);
-  SetClientSize(window_, scale_(form.client.width), scale_(form.client.height));
-  controls_.emplace(window_, form, fonts);
+                           const Fonts& fonts, FadeStart fadeStart)
+    : main_(mainWindow),
+      scale_(fonts.scale()),
+      fadeStart_(fadeStart),
+      window_(CreateDialogWindow(mainWindow, form, windowClass, fonts, nullptr)),
+      controls_(window_, form, fonts) {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 FadingDialog::~FadingDialog() { DestroyWindow(window_); }
 
-POINT CentredPosition(const RECT& main, SIZE dialog) {
-  const auto centre = [](LONG start, LONG length, LONG inner) {
-    return static_cast<LONG>(numtext::Round(start + (length - inner) / static_cast<numtext::Extended>(2)));
-  };
-  return {centre(main.left, main.right - main.left, dialog.cx), centre(main.top, main.bottom - main.top, dialog.cy)};
+void FadingDialog::placeAt(POINT outerTopLeft) {
+  placed_ = outerTopLeft;
+  SetWindowPos(window_, nullptr, placed_.x, placed_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-namespace {
-
-void PlaceCentred(HWND dialog, HWND mainWindow) {
-  RECT main;
-  RECT own;
-  GetWindowRect(mainWindow, &main);
-  GetWindowRect(dialog, &own);
-  const POINT at = CentredPosition(main, {own.right - own.left, own.bottom - own.top});
-  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-}  // namespace
-
-void ShowDialogCentred(FadingDialog& dialog) {
-  PlaceCentred(dialog.window_, dialog.main_);
-  SetLayeredWindowAttributes(dialog.window_, 0, 0, LWA_ALPHA);
-  dialog.fadePending_ = true;
-  dialog.open_ = true;
-  EnableWindow(dialog.main_, FALSE);
-  ShowWindow(dialog.window_, SW_SHOW);
+void FadingDialog::runModal() {
+  modal_ = true;
+  EnableWindow(main_, FALSE);
+  ShowWindow(window_, SW_SHOW);
   MSG message;
   bool quit = false;
-  while (dialog.open_) {
+  while (modal_) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
       quit = true;
       break;
@@ -114,68 +104,72 @@ void ShowDialogCentred(FadingDialog& dialog) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  // A fade-in still awaited belongs to this showing.
-  KillTimer(dialog.window_, kOnScreenTimer);
-  dialog.fadePending_ = false;
+  // A fade-in still awaited belonged to this showing.
+  KillTimer(window_, kOnScreenTimer);
   // The owner first, so that the activation goes back to it.
-  EnableWindow(dialog.main_, TRUE);
-  ShowWindow(dialog.window_, SW_HIDE);
-  SetActiveWindow(dialog.main_);
+  EnableWindow(main_, TRUE);
+  ShowWindow(window_, SW_HIDE);
+  SetActiveWindow(main_);
   if (quit) PostQuitMessage(static_cast<int>(message.wParam));
 }
 
-void FadingDialog::FormActivate() {
-  if (!fadePending_ || !IsWindowVisible(window_)) return;
-  fadePending_ = false;
-  FadeIn(window_);
+void FadingDialog::OnActivate(bool active) {
+  if (!active || !behaviour().fadePending()) return;
+  if (fadeStart_ == FadeStart::AfterWindowManager) {
+    SetTimer(window_, kOnScreenTimer, kNewsMissingAfterMs, nullptr);
+  } else {
+    PostMessageW(window_, kFadeIn, 0, 0);
+  }
 }
 
-void FadingDialog::fadeOutAndClose() {
-  FadeOut(window_);
-  open_ = false;
+void FadingDialog::OnMouseActivate() {
+  // A click tells of a mapped window as well; one after the fade has
+  // started finds it no longer pending.
+  if (fadeStart_ == FadeStart::AfterWindowManager && behaviour().fadePending())
+    SetTimer(window_, kOnScreenTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
-bool FadingDialog::handleShared(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+void FadingDialog::OnTimer(UINT_PTR id) {
+  if (id != kOnScreenTimer) return;
+  KillTimer(window_, kOnScreenTimer);
+  // Wine reads the window's place from the X events of the mapping, and
+  // when it reads them while the window manager reparents the window into a
+  // frame not yet placed, it takes the frame's corner for the place; the
+  // fade's first step would then move the dialog there.
+  placeAt(placed_);
+  behaviour().FormActivate();
+}
+
+LRESULT CALLBACK FadingDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  FadingDialog* self = Self<FadingDialog>(window);
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE || !fadePending_) return false;
-      if (fadeStart_ == FadeStart::AfterWindowManager) {
-        SetTimer(window_, kOnScreenTimer, kNewsMissingAfterMs, nullptr);
-      } else {
-        PostMessageW(window_, kFadeIn, 0, 0);
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        const std::string_view name = self->controls_.NameOf(LOWORD(wParam));
+        if (!name.empty()) self->behaviour().Click(name);
       }
-      return false;
+      return 0;
+    case WM_ACTIVATE:
+      self->OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      break;
     case WM_MOUSEACTIVATE:
-      // A click tells of a mapped window as well; one after the fade has
-      // started finds it no longer pending.
-      if (fadeStart_ == FadeStart::AfterWindowManager && fadePending_) SetTimer(window_, kOnScreenTimer, USER_TIMER_MINIMUM, nullptr);
-      return false;
+      self->OnMouseActivate();
+      break;
     case WM_TIMER:
-      if (wParam != kOnScreenTimer) return false;
-      KillTimer(window_, kOnScreenTimer);
-      // Wine reads the window's place from the X events of the mapping, and
-      // when it reads them while the window manager reparents the window into
-      // a frame not yet placed, it takes the frame's corner for the place; the
-      // fade's first step would then move the dialog there.
-      PlaceCentred(window_, main_);
-      Guarded(window_, [this] { FormActivate(); });
-      result = 0;
-      return true;
+      self->OnTimer(wParam);
+      return 0;
     case kFadeIn:
-      Guarded(window_, [this] {
-        AwaitComposedFrame();
-        FormActivate();
-      });
-      result = 0;
-      return true;
+      self->behaviour().FormActivate();
+      return 0;
     case WM_CLOSE:
       // A close request does what the close button does.
-      if (open_) Guarded(window_, [this] { fadeOutAndClose(); });
-      result = 0;
-      return true;
+      self->behaviour().CloseRequest();
+      return 0;
     default:
-      return false;
+      break;
   }
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -2,8 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include <optional>
-
+#include "behaviour/dialog.h"
 #include "forms/form.h"
 #include "win32/controls.h"
 
@@ -28,49 +27,48 @@ enum class FadeStart { AtActivation, AfterWindowManager };
 // The one a program running here needs.
 FadeStart FadeStartHere();
 
-// One of the program's dialogs: created hidden, owned by the main window,
-// shown modally by ShowDialogCentred, faded in once per showing, and faded
-// out and hidden by its close button or a close request.
+// One of the program's dialogs on Win32: created hidden, owned by the main
+// window, its buttons, activation and close request going to its behaviour.
 class FadingDialog {
  public:
   FadingDialog(HWND mainWindow, const forms::Form& form, const wchar_t* windowClass, const Fonts& fonts,
-               FadeStart fadeStart, void* self);
+               FadeStart fadeStart);
   virtual ~FadingDialog();
   FadingDialog(const FadingDialog&) = delete;
   FadingDialog& operator=(const FadingDialog&) = delete;
 
+  virtual behaviour::FadingDialog& behaviour() = 0;
+
   HWND window() const { return window_; }
   HWND mainWindow() const { return main_; }
-  const Controls& controls() const { return *controls_; }
-  bool open() const { return open_; }
+  const Controls& controls() const { return controls_; }
   Scale scale() const { return scale_; }
+  FadeStart fadeStart() const { return fadeStart_; }
 
-  void fadeOutAndClose();
+  // What the view asks of the window.
+  // Placed by its outer top left corner, which it keeps (see the timer).
+  void placeAt(POINT outerTopLeft);
+  // Shown modally over the disabled main window until endModal, then
+  // hidden with the main window active again.
+  void runModal();
+  void endModal() { modal_ = false; }
 
  protected:
-  // What the window procedures of both dialogs share.
-  bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  friend void ShowDialogCentred(FadingDialog& dialog);
-  void FormActivate();
+  void OnActivate(bool active);
+  void OnMouseActivate();
+  void OnTimer(UINT_PTR id);
 
   HWND main_;
   Scale scale_;
-  HWND window_;
-  std::optional<Controls> controls_;
-  bool open_ = false;
-  bool fadePending_ = false;
   FadeStart fadeStart_;
+  HWND window_;
+  Controls controls_;
+  POINT placed_{};
+  bool modal_ = false;
 };
-
-// Centred over the main window by the outer rectangles (Round, ties to
-// even), opacity 0, shown modally: returns when the dialog closes, with the
-// main window active again.
-void ShowDialogCentred(FadingDialog& dialog);
-
-// Where the formula puts a dialog of this outer size over the main window.
-POINT CentredPosition(const RECT& main, SIZE dialog);
 
 // The window procedures find their object here.
 template <class T>

@@ -2,19 +2,23 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+
+#include "behaviour/view.h"
 
 namespace win32 {
 
-// A layered window's opacity, 0 to 255, repainted at once.
-void SetOpacity(HWND window, BYTE alpha);
-// 256 steps, no pause between them, no messages in between.
-void FadeIn(HWND window);
-void FadeOut(HWND window);
+// A layered window's opacity, 0 to 255, shown at once; the first call makes
+// the window layered.
+void SetOpacity(HWND window, int alpha);
 
-// A plain box with an OK button, for the separator warning.
-void ShowPlainMessage(HWND owner, std::string_view message);
-// The error report: the message and its full stop, with the error icon.
-void ShowError(HWND owner, std::string_view message);
+// The caption of the program's boxes: the running program's file name up
+// to its first dot.
+std::string ProgramBoxCaption();
+
+// A box over the window with an OK button, until confirmed: plain, or the
+// error report with the error icon.
+void ShowBox(HWND owner, behaviour::Box kind, std::string_view caption, std::string_view text);
 
 }  // namespace win32

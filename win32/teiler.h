@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "groups/dividers.h"
-#include "forms/form.h"
+#include "behaviour/teiler.h"
 #include "win32/dialog.h"
+#include "win32/dialog_view.h"
 
 namespace win32 {
 
-class AccessibleNames;
+class TFRMquirvantor;
 
-// The divider dialog: its fields are the settings the CPU group reads.
+// The divider dialog on Win32.
 class TFRMteiler : public FadingDialog {
  public:
-  TFRMteiler(HWND mainWindow, const Fonts& fonts, const AccessibleNames& names, FadeStart fadeStart);
+  TFRMteiler(TFRMquirvantor& mainWindow, const Fonts& fonts, const AccessibleNames& names, FadeStart fadeStart);
   static void Register();
-
-  void ApplyLanguage(forms::Language language);
-  groups::DividerSettings settings() const;
+  behaviour::TFRMteiler& behaviour() override { return behaviour_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static void OnCommand(HWND window, int id, HWND control, UINT code);
-  void CBOXteilerClick(bool checked);
-
-  const AccessibleNames& names_;
-  forms::Language language_;
+  DialogWindowView view_;
+  behaviour::TFRMteiler behaviour_;
 };
 
 }  // namespace win32

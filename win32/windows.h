@@ -16,9 +16,9 @@ struct Windows {
   Windows(MarkSource systemMark, const AccessibleNames& names, Scale scale, FadeStart fadeStart)
       : fonts(scale),
         main(std::move(systemMark), fonts, names),
-        about(main.window(), fonts, fadeStart),
-        teiler(main.window(), fonts, names, fadeStart) {
-    main.attachDialogs(&about, &teiler);
+        about(main, fonts, names, fadeStart),
+        teiler(main, fonts, names, fadeStart) {
+    main.behaviour().attachDialogs(about.behaviour(), teiler.behaviour());
   }
   static void Register() {
     TFRMquirvantor::Register();

@@ -10,7 +10,7 @@ namespace bench {
 Windows::Windows() {
   windows_ = std::make_unique<ui::Windows>([] { return '.'; });
   windows_->main.setExitAction([] {});
-  windows_->main.FormActivate();
+  windows_->main.behaviour().FormActivate();
 
   // Runs only inside a message box's own event loop: the timed loops have none.
   QObject::connect(&answerer_, &QTimer::timeout, [this] {

@@ -9,6 +9,7 @@
 #include "behaviour/about.h"
 #include "behaviour/main.h"
 #include "behaviour/teiler.h"
+#include "forms/teiler_form.h"
 #include "recording_view.h"
 
 namespace behaviourtest {
@@ -20,6 +21,8 @@ constexpr char kCaption[] = "quirvantor";
 struct Windows {
   explicit Windows(char systemMark = '.') : mark(systemMark) {
     main.attachDialogs(about, teiler);
+    for (const forms::Control& control : forms::TeilerForm().controls)
+      teilerView.ticks[std::string(control.name)] = control.checked;
   }
   // The log since the last call, fades collapsed.
   Log take() {
@@ -137,7 +140,8 @@ TEST(ExitSequence, DisablesStopsRetitlesFadesAndEnds) {
     } else {
       w.main.Click("BTNbeenden");
     }
-    EXPECT_EQ(w.take(), (Log{"main disable", "main stopTimer", "main setCaption BYE BYE!", "main fade 255..0", "main end"}));
+    EXPECT_EQ(w.take(),
+              (Log{"main disable", "main stopTimer", "main setCaption BYE BYE!", "main fade 255..0", "main end"}));
     // Disabling took the focus off a field: it converts nothing now.
     w.main.Exit("EDITcfm");
     EXPECT_EQ(w.take(), Log{});
@@ -161,12 +165,12 @@ TEST(Handlers, WriteThroughTheViewInOrderAndReportErrorsWithTheCaption) {
       {"CPU = with the dialog's defaults",
        {{"EDITmulti", "13.5"}, {"COBfsb", "133.33"}},
        [](behaviour::TFRMquirvantor& m) { m.Click("BTNrechnen"); },
-       {"main setText EDITcpu=1800", "main setText EDITagp=88.89", "main setText EDITpci=44.44"}},
+       {"main setText EDITcpu=1800", "main setText EDITagp=66.67", "main setText EDITpci=33.33"}},
       {"the multiplier from the Rating group's clock",
        {{"EDITmhz", "1800"}, {"COBfsb", "133.33"}},
        [](behaviour::TFRMquirvantor& m) { m.Click("BTNrechnen"); },
-       {"main setText EDITmulti=13.5", "main setText EDITcpu=1800", "main setText EDITagp=88.89",
-        "main setText EDITpci=44.44"}},
+       {"main setText EDITmulti=13.5", "main setText EDITcpu=1800", "main setText EDITagp=66.67",
+        "main setText EDITpci=33.33"}},
       {"leaving a clock field converts into its partner", {{"EDITmhz", "1334"}},
        [](behaviour::TFRMquirvantor& m) { m.Exit("EDITmhz"); }, {"main setText EDITrating=1502"}},
       {"leaving an empty field converts nothing", {}, [](behaviour::TFRMquirvantor& m) { m.Exit("EDITcfm"); }, {}},
@@ -355,7 +359,8 @@ TEST(Teiler, TickingGrowsTheDialogAndItsSettingsFeedTheCpuGroup) {
   // The next "=" reads what the dialog holds, open or not.
   Windows w;
   w.started();
-  w.teilerView.ticks = {{"CBOXteiler", true}, {"CBOXagp1", true}};
+  w.teilerView.ticks["CBOXteiler"] = true;
+  w.teilerView.ticks["CBOXagp1"] = true;
   w.teiler.Click("CBOXteiler");
   w.teilerView.texts["EDITagp2"] = "100";
   w.mainView.texts["EDITmulti"] = "10";

@@ -57,7 +57,7 @@ TEST_F(Accessibility, TheMainWindowIsAFrameNamedByItsCaption) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(title));
-    main->Timer1Timer();  // the title pushed to the right: the name stays
+    main->behaviour().Timer1Timer();  // the title pushed to the right: the name stays
     ASSERT_NE(main->windowTitle(), QString::fromUtf8(title));
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(title));
     // The dialogs stay what they were.

@@ -28,26 +28,25 @@ TEST_F(Dialogs, DividerDialogOpensCentredFadedInAndClosesFadedOut) {
   start(".");
   const QRect mainFrame = main->frameGeometry();
   const QSize frame = mainFrame.size() - main->size();
-  teiler->arm();
-  EXPECT_EQ(teiler->windowOpacity(), 0.0);
   const QSize outer = teiler->size() + frame;
   const QPoint expected(Centred(mainFrame.left(), mainFrame.width(), outer.width()),
                         Centred(mainFrame.top(), mainFrame.height(), outer.height()));
-  // Placed by its client area, the frame taken to be the main window's.
-  EXPECT_EQ(teiler->geometry().topLeft(), expected + (main->geometry().topLeft() - mainFrame.topLeft()));
   if (frame == QSize(4, 4)) {
     EXPECT_EQ(expected, QPoint(296, 246));  // both ties go to even
   }
 
-  QPoint shownAt;
+  QPoint shownAt, clientAt;
   bool modal = false;
   whileShown(teiler, [&] {
     shownAt = teiler->frameGeometry().topLeft();
+    clientAt = teiler->geometry().topLeft();
     modal = QApplication::activeModalWidget() == teiler;
     QTest::mouseClick(closeButton(), Qt::LeftButton);
   });
   click("BTNteiler");  // the main window's button
   EXPECT_EQ(shownAt, expected);
+  // Placed by its client area, the frame taken to be the main window's.
+  EXPECT_EQ(clientAt, expected + (main->geometry().topLeft() - mainFrame.topLeft()));
   EXPECT_TRUE(modal);
   EXPECT_FALSE(teiler->isVisible());
   EXPECT_EQ(teiler->windowOpacity(), 0.0);
@@ -192,7 +191,7 @@ TEST_F(Dialogs, TabWalksTheDialogInItsOrder) {
     walk(collapsed);
     QTest::mouseClick(find("CBOXteiler"), Qt::LeftButton);
     walk(expanded);
-    teiler->fadeOutAndClose();
+    teiler->behaviour().Click("BTNteiler");
   });
   click("BTNteiler");
   const std::vector<std::string> pci = {"BTNteiler", "EDITpci2", "EDITpci3", "EDITpci4",
@@ -227,7 +226,7 @@ TEST_F(Dialogs, TheTitleBlinksWhileADialogIsOpen) {
   bool blinked = false;
   whileShown(about, [&] {
     blinked = QTest::qWaitFor([&] { return main->windowTitle() != QStringLiteral("Vorelix"); }, 3000);
-    about->fadeOutAndClose();
+    about->behaviour().Click("BTNabout");
   });
   click("BTNabout");
   EXPECT_TRUE(blinked);
@@ -242,9 +241,9 @@ TEST_F(Dialogs, FadeInRunsOncePerShowing) {
       teiler->setWindowOpacity(kHalf);
       QEvent activation(QEvent::ActivationChange);
       QApplication::sendEvent(teiler, &activation);
-      teiler->FormActivate();
+      teiler->behaviour().FormActivate();
       afterActivation = teiler->windowOpacity();
-      teiler->fadeOutAndClose();
+      teiler->behaviour().Click("BTNteiler");
     });
     click("BTNteiler");
     EXPECT_DOUBLE_EQ(afterActivation, kHalf) << "showing " << showing;

@@ -141,24 +141,34 @@ TEST(EditField, FocusLostToADisabledOrHiddenWindowIsNoExit) {
   EXPECT_EQ(exits.count(), 0);
 }
 
-TEST(DropDownList, TypingSelectsTheMatchingItemIgnoringCaseAndAddsNothing) {
+TEST(DropDownList, TypingAddsNothingAndPicksAreReported) {
   ui::ComboBox list;
   list.addItems({QStringLiteral("SDR"), QStringLiteral("DDR"), QStringLiteral("QDR")});
+  std::vector<int> picks;
+  QObject::connect(&list, &ui::ComboBox::picked, [&](int index) { picks.push_back(index); });
   list.setSelectedIndex(1);
-  const std::pair<const char*, int> rows[] = {{"qdr", 2}, {"XYZ", -1}, {"Sdr", 0}, {"", -1}};
-  for (const auto& [typed, selected] : rows) {
+  for (const char* typed : {"qdr", "XYZ", ""}) {
     list.lineEdit()->selectAll();
     QTest::keyClick(list.lineEdit(), Qt::Key_Delete);
     QTest::keyClicks(list.lineEdit(), QString::fromLatin1(typed));
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(list.selectedIndex(), selected) << typed;
     EXPECT_EQ(list.currentText(), QString::fromLatin1(typed));
   }
   EXPECT_EQ(list.count(), 3);
+  EXPECT_EQ(picks, std::vector<int>{1});  // typing is no pick
   list.setCurrentIndex(2);  // as a pick by program
   EXPECT_EQ(list.selectedIndex(), 2);
-  list.setEditText(QStringLiteral("sdr"));
-  EXPECT_EQ(list.selectedIndex(), 0);
+  EXPECT_EQ(picks, (std::vector<int>{1, 2}));
+  // What the window marks for a typed text is where the open list starts.
+  list.markSelected(0);
+  list.showPopup();
+  EXPECT_EQ(list.view()->currentIndex().row(), 0);
+  list.hidePopup();
+  list.markSelected(ui::ComboBox::kNone);
+  list.showPopup();
+  EXPECT_FALSE(list.view()->currentIndex().isValid());
+  list.hidePopup();
+  EXPECT_EQ(list.currentText(), QStringLiteral("QDR"));
 }
 
 TEST(DropDownList, ClosingTheListSignalsEveryTimeAfterThePick) {

@@ -146,13 +146,13 @@ class Soak : public Program {
         ui::Edit* field = fields[static_cast<qsizetype>(pick(static_cast<std::size_t>(fields.size())))];
         if (field->isVisible()) type(field->objectName().toLatin1().constData(), randomText());
       }
-      teiler->fadeOutAndClose();
+      teiler->behaviour().Click("BTNteiler");
     });
     click("BTNteiler");
   }
 
   void useTheAboutDialog() {
-    whileShown(about, [this] { about->fadeOutAndClose(); });
+    whileShown(about, [this] { about->behaviour().Click("BTNabout"); });
     click("BTNabout");
   }
 

@@ -24,7 +24,7 @@ TEST_F(OnWayland, FadesKeepTheirStepsAndAskForNoOpacity) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (teiler->isVisible() && teiler->windowHandle()->isExposed()) {
       shown = true;
-      teiler->fadeOutAndClose();
+      teiler->behaviour().Click("BTNteiler");
     } else if (deadline.hasExpired()) {
       teiler->done(0);
     }

@@ -29,6 +29,7 @@
 #include "win32/controls.h"
 #include "win32/dialog.h"
 #include "win32/windows.h"
+#include "behaviour/dialog.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ class Win32Windows : public ::testing::TestWithParam<char> {
     ShowWindow(main(), SW_SHOW);
     SetForegroundWindow(main());
     Pump();
-    windows_->main.FormActivate();
+    windows_->main.behaviour().FormActivate();
     Pump();
   }
   void TearDown() override { windows_.reset(); Pump(); }
@@ -211,9 +212,9 @@ TEST_P(Win32Windows, StartUpWritesTheLanguageOfTheMark) {
   EXPECT_EQ(text("COBfsb"), dotted("133.33"));
   EXPECT_EQ(TextOf(windows_->teiler.controls()["EDITpci3"]), dotted("166.67"));
   EXPECT_EQ(TextOf(windows_->about.controls()["BTNabout"]), comma() ? "Schließen" : "Close");
-  windows_->main.Timer1Timer();
+  windows_->main.behaviour().Timer1Timer();
   EXPECT_EQ(TextOf(main()), std::string(comma() ? 75 : 82, ' ') + (comma() ? "Quirvantor" : "Vorelix"));
-  windows_->main.Timer1Timer();
+  windows_->main.behaviour().Timer1Timer();
   EXPECT_EQ(TextOf(main()), comma() ? "Quirvantor" : "Vorelix");
 }
 
@@ -339,7 +340,7 @@ InDialog* gInDialog = nullptr;
 void CALLBACK CheckInDialog(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   gInDialog->check();
-  gInDialog->dialog->fadeOutAndClose();
+  gInDialog->dialog->behaviour().CloseRequest();
 }
 
 TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
@@ -350,7 +351,9 @@ TEST_P(Win32Windows, DialogsShowCentredModallyAndHoldTheirClientHeights) {
                       RECT own;
                       GetWindowRect(windows_->main.window(), &main);
                       GetWindowRect(teiler.window(), &own);
-                      const POINT at = win32::CentredPosition(main, {own.right - own.left, own.bottom - own.top});
+                      const behaviour::Point at = behaviour::CentredPosition(
+                          {main.left, main.top, main.right - main.left, main.bottom - main.top},
+                          {own.right - own.left, own.bottom - own.top});
                       EXPECT_EQ(own.left, at.x);
                       EXPECT_EQ(own.top, at.y);
                       EXPECT_FALSE(IsWindowEnabled(windows_->main.window())) << "modal";
@@ -509,7 +512,7 @@ TEST(Win32Locale, TheMarkFollowsTheUserLocaleOnASettingsChange) {
   win32::Windows::Register();
   const win32::AccessibleNames names;
   win32::Windows windows(locale::SystemDecimalMark, names, win32::SystemScale(), win32::FadeStart::AfterWindowManager);
-  windows.main.FormActivate();
+  windows.main.behaviour().FormActivate();
   EXPECT_EQ(windows.main.systemMark(), '.');
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
   SendMessageW(windows.main.window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));

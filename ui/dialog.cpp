@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include "numtext/rounding.h"
+#include "ui/composited_frame.h"
 #include "ui/controls.h"
 #include "ui/fade.h"
 #include "ui/frame_extents.h"
@@ -114,6 +115,7 @@ bool FadingDialog::onScreen() const {
 void FadingDialog::FormActivate() {
   if (!fadePending_ || !onScreen()) return;
   fadePending_ = false;
+  AwaitComposedFrame(this);
   FadeIn(this);
 }
 

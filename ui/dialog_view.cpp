@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialog_view.h"
 
+#include "ui/composited_frame.h"
 #include "ui/dialog.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ void DialogWindowView::close() { dialog_->accept(); }
 
 bool DialogWindowView::onScreen() const { return dialog_->onScreen(); }
 
-void DialogWindowView::awaitFirstFrame() {}
+void DialogWindowView::awaitFirstFrame() { AwaitComposedFrame(dialog_); }
 
 void DialogWindowView::setClientHeight(int height) { dialog_->setClientHeight(height); }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -100,16 +101,21 @@ QPoint OnTheDesktop::centre(const QWidget* control) {
 void OnTheDesktop::clickOn(const char* control) { x().click(centre(find(control))); }
 
 bool OnTheDesktop::waitUntilStill(QRect area) {
+  // Three samples in a row are not enough: KWin draws at most once a
+  // refresh, and a loaded machine has it draw its next frame tens of
+  // milliseconds after the change, while the samples stay the same.
+  constexpr qint64 kStillMs = 250;
   std::uint64_t last = x().brightness(area);
-  int same = 0;
+  QElapsedTimer same;
+  same.start();
   return QTest::qWaitFor(
       [&] {
         const std::uint64_t now = x().brightness(area);
-        same = now == last ? same + 1 : 0;
+        if (now != last) same.restart();
         last = now;
-        return same >= 2;
+        return same.elapsed() >= kStillMs;
       },
-      3000);
+      5000);
 }
 
 Script& Script::then(const char* what, std::function<bool()> ready, std::function<void()> action) {

@@ -36,8 +36,8 @@ class OnTheDesktop : public uitest::Program {
   // window manager's focus moves and Qt's handing of the focus on to a modal
   // window otherwise cross what the test sends next.
   bool settle();
-  // Until the area shows the same in three samples in a row, taken as the
-  // event loop runs; false when it still changes after three seconds.
+  // Until the area has shown the same for a quarter of a second, sampled as
+  // the event loop runs; false when it still changes after five seconds.
   bool waitUntilStill(QRect area);
 
  private:

@@ -7,6 +7,7 @@
 
 #include "desktop_fixture.h"
 #include "recorder.h"
+#include "ui/composited_frame.h"
 
 namespace x11test {
 namespace {
@@ -40,6 +41,8 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
     auto steps = std::make_unique<OpacityRecorder>(Display(), WindowOf(dialog));
     whileShown(dialog, [&] {
       SyncProgram();
+      // The compositor's last frames of the fade-in belong to it, not to the fade-out.
+      EXPECT_TRUE(waitUntilStill(area));
       in = recorder->stop();
       stepsIn = steps->stop();
       recorder = std::make_unique<BrightnessRecorder>(Display(), area);
@@ -54,9 +57,25 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
     out = recorder->stop();
     EXPECT_NE(in.back(), in.front());  // the dialog is there
     EXPECT_GE(stepsIn, kFadeSteps) << "fade-in";
+    EXPECT_LT(stepsIn, 2 * kFadeSteps) << "one fade-in only";
     EXPECT_GE(stepsOut, kFadeSteps) << "fade-out";
     EXPECT_GE(DistinctLevels(in), kSeenLevels) << "fade-in";
     EXPECT_GE(DistinctLevels(out), kSeenLevels) << "fade-out";
+  }
+}
+
+TEST_F(Dialogs, TheCompositorDrawsThemBeforeTheyFadeIn) {
+  // What a fade-in waits for; the compositor here draws every change.
+  startActive();
+  for (QDialog* dialog : {static_cast<QDialog*>(about), static_cast<QDialog*>(teiler)}) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    bool drawn = false;
+    whileShown(dialog, [&] {
+      drawn = ui::AwaitComposedFrame(dialog);
+      QTest::mouseClick(closeButton(dialog), Qt::LeftButton);
+    });
+    click(opener(dialog));
+    EXPECT_TRUE(drawn);
   }
 }
 

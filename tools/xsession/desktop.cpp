@@ -43,12 +43,7 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
   // Each part announces that it has taken over by owning its selection.
   try {
     if (parts.windowManager && std::strcmp(parts.windowManager, "kwin_x11") == 0) {
-      // KWin talks to the session's other parts over D-Bus: on a bus of its
-      // own here, so that it meets no desktop of the user's. Its compositor
-      // is off, since the desktop's is xcompmgr under every manager.
-      bus_ = std::make_unique<SessionBus>(kStartSeconds);
-      windowManager_ = startOwner(parts.windowManager, "WM_S0",
-                                  {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
+      startKWin();
     } else if (parts.windowManager) {
       windowManager_ = startOwner(parts.windowManager, "WM_S0");
     }
@@ -57,6 +52,28 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
     stop();
     throw;
   }
+}
+
+void Desktop::startKWin() {
+  // KWin and the services its bus starts for it (the global shortcuts'
+  // daemon among them) keep their settings and sockets in the desktop's
+  // home: in the user's they would outlive the desktop, and Qt would make
+  // itself a runtime folder in /tmp that nobody removes.
+  const std::string runtime = home_ + "/runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  const std::vector<std::string> environment{"HOME=" + home_, "XDG_RUNTIME_DIR=" + runtime, "XDG_CONFIG_HOME",
+                                             "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+  // KWin talks to the session's other parts over D-Bus: on a bus of its own
+  // here, so that it meets no desktop of the user's.
+  bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);
+  std::vector<std::string> changes = environment;
+  // Its compositor is off, since the desktop's is xcompmgr under every
+  // manager: KWin's own, with OpenGL on llvmpipe under Xvfb, draws a newly
+  // shown dialog as a black box and none of its fade.
+  changes.insert(changes.end(),
+                 {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
+  windowManager_ = startOwner("kwin_x11", "WM_S0", changes);
 }
 
 Desktop::~Desktop() { stop(); }

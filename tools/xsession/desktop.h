@@ -35,6 +35,7 @@ class Desktop {
 
  private:
   pid_t startOwner(const char* program, const char* selection, const std::vector<std::string>& environment = {});
+  void startKWin();
 
   void stop();
 

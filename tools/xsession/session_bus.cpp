@@ -10,13 +10,15 @@
 
 namespace xsession {
 
-SessionBus::SessionBus(double timeoutSeconds) {
+SessionBus::SessionBus(double timeoutSeconds, const std::vector<std::string>& environment) {
   char folder[] = "/tmp/quirvantor-bus-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("no folder for the session bus");
   folder_ = folder;
   const std::string socket = folder_ + "/bus";
   address_ = "unix:path=" + socket;
-  pid_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + address_}, EnvironmentWith({"DISPLAY"}), true);
+  std::vector<std::string> changes{"DISPLAY"};
+  changes.insert(changes.end(), environment.begin(), environment.end());
+  pid_ = Spawn({"dbus-daemon", "--session", "--nofork", "--address=" + address_}, EnvironmentWith(changes), true);
   const auto deadline = Clock::now() + Seconds(timeoutSeconds);
   while (pid_ > 0 && !std::filesystem::exists(socket)) {
     if (Clock::now() > deadline) break;

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace xsession {
 
@@ -11,7 +12,9 @@ namespace xsession {
 class SessionBus {
  public:
   // Throws std::runtime_error when the bus does not listen within timeoutSeconds.
-  explicit SessionBus(double timeoutSeconds);
+  // environment changes what the bus, and so every service it starts on
+  // demand, runs with ("NAME=value", or "NAME" to remove).
+  explicit SessionBus(double timeoutSeconds, const std::vector<std::string>& environment = {});
   ~SessionBus();
   SessionBus(const SessionBus&) = delete;
   SessionBus& operator=(const SessionBus&) = delete;

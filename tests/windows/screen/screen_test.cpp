@@ -158,20 +158,26 @@ class ProgramOnTheScreen : public ::testing::Test {
   // thread that counts the steps runs late on a busy machine.
   struct Partway {
     std::atomic<bool> stopped{false};
+    std::atomic<int> seen{0};  // the steps the server has had so far
     std::unique_ptr<OpacityRecorder> steps;
   };
   void stopPartway(Partway& partway, xcb_window_t window = XCB_WINDOW_NONE) {
     const pid_t pid = pid_;
     partway.steps = std::make_unique<OpacityRecorder>(desktop_->display(), window, [pid, &partway](int count) {
+      partway.seen = count;
       if (count != kFadeSteps / 8) return;
       kill(pid, SIGSTOP);
       partway.stopped = true;
     });
   }
   // The level of the area once the stopped program's fade is on the screen;
-  // the program then goes on. Nothing if the fade never got that far.
-  std::optional<std::uint64_t> levelPartway(Partway& partway, QRect area) {
+  // the program then goes on. Nothing if the fade never got that far. A
+  // compositor starved of the processor may keep the screen as it was, and
+  // still, for a while after the server has the step: the screen has to
+  // leave the level the fade began at first.
+  std::optional<std::uint64_t> levelPartway(Partway& partway, QRect area, std::uint64_t from) {
     if (!WaitFor([&] { return partway.stopped.load(); })) return std::nullopt;
+    WaitFor([&] { return x_->brightness(area) != from; });
     still(area);
     const std::uint64_t level = x_->brightness(area);
     kill(pid_, SIGCONT);
@@ -199,9 +205,12 @@ class ProgramOnTheScreen : public ::testing::Test {
     clickInto(main_, each.opener);
     xcb_window_t shown = XCB_WINDOW_NONE;
     ASSERT_TRUE(WaitFor([&] { return (shown = newWindow(known)) != XCB_WINDOW_NONE; })) << "no dialog";
-    const std::optional<std::uint64_t> partwayIn = levelPartway(fadeIn, area);
+    const std::optional<std::uint64_t> partwayIn = levelPartway(fadeIn, area, before);
     // Mapped first at opacity 0: the fade starts once the dialog is active.
-    ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) != before; })) << "the dialog stays unseen";
+    // Its end once the server has had every step: a program kept off the
+    // processor midway leaves a still screen too.
+    ASSERT_TRUE(WaitFor([&] { return fadeIn.seen >= kFadeSteps && still(area) && x_->brightness(area) != before; }))
+        << "the dialog stays unseen";
     const std::uint64_t full = x_->brightness(area);
     fadeIns_.push_back({before, partwayIn, full});
 
@@ -215,7 +224,7 @@ class ProgramOnTheScreen : public ::testing::Test {
     // The dialog's X window holds the frame that Wine draws around the client.
     const int border = (frame.width() - each.client.width()) / 2;
     clickInto(shown, each.close + QPoint(border, frame.height() - border - each.client.height()));
-    const std::optional<std::uint64_t> partwayOut = levelPartway(fadeOut, area);
+    const std::optional<std::uint64_t> partwayOut = levelPartway(fadeOut, area, full);
     // Wine leaves a hidden dialog's X window mapped below the main window:
     // what counts is that the screen shows the main window again.
     ASSERT_TRUE(WaitFor([&] { return still(area) && x_->brightness(area) == before; })) << "the dialog stays";
@@ -228,7 +237,7 @@ class ProgramOnTheScreen : public ::testing::Test {
   const QRect area = clientArea(main_);
   const std::uint64_t shown = x_->brightness(area);
   clickInto(main_, kCloseButton);
-  const std::optional<std::uint64_t> partway = levelPartway(exitFade, area);
+  const std::optional<std::uint64_t> partway = levelPartway(exitFade, area, shown);
   EXPECT_EQ(waitForEnd(), 0) << "the exit sequence ends the process";
   EXPECT_GE(exitFade.steps->stop(), kFadeSteps) << "exit fade";
   // Ended, the program leaves the empty screen.

@@ -11,6 +11,11 @@ namespace {
 constexpr wchar_t kSelf[] = L"quirvantor.names";
 constexpr wchar_t kOldProc[] = L"quirvantor.names.proc";
 
+template <class Function>
+Function Find(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 bool IsList(HWND control) {
   wchar_t kind[16];
   GetClassNameW(control, kind, 16);
@@ -21,11 +26,19 @@ bool IsList(HWND control) {
 
 AccessibleNames::AccessibleNames()
     : start_([this]() -> Namer {
+        // Loaded here, not imported: imported, ole32 and the libraries it
+        // needs would load with the program, before its window.
+        ole32_ = LoadLibraryW(L"ole32.dll");
+        if (!ole32_) return {};
+        const auto initialize = Find<decltype(&CoInitializeEx)>(ole32_, "CoInitializeEx");
+        const auto create = Find<decltype(&CoCreateInstance)>(ole32_, "CoCreateInstance");
+        uninitialize_ = Find<decltype(&CoUninitialize)>(ole32_, "CoUninitialize");
+        if (!initialize || !create || !uninitialize_) return {};
         // S_FALSE too: COM was started on this thread before, and counts this start.
-        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
         void* services = nullptr;
-        if (comStarted_ && SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                                      IID_IAccPropServices, &services)))
+        if (comStarted_ &&
+            SUCCEEDED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices, &services)))
           services_ = static_cast<IAccPropServices*>(services);
         if (!services_) return {};
         return [this](HWND control, const std::wstring& name) {
@@ -39,7 +52,8 @@ AccessibleNames::AccessibleNames(Namer namer) : start_([namer = std::move(namer)
 AccessibleNames::~AccessibleNames() {
   StopWatching();
   if (services_) services_->Release();
-  if (comStarted_) CoUninitialize();
+  if (comStarted_) uninitialize_();
+  if (ole32_) FreeLibrary(ole32_);
 }
 
 bool AccessibleNames::available() const {

@@ -63,6 +63,8 @@ class AccessibleNames {
   std::function<Namer()> start_;
   // Set by Start(), once.
   mutable bool started_ = false;
+  mutable HMODULE ole32_ = nullptr;
+  mutable void(WINAPI* uninitialize_)() = nullptr;
   mutable bool comStarted_ = false;
   mutable IAccPropServices* services_ = nullptr;
   mutable Namer namer_;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
@@ -18,6 +17,7 @@
 #include "startup/map_watch.h"
 #include "startup/measure.h"
 #include "startup/report.h"
+#include "startup/scratch.h"
 #include "tools/xsession/xvfb.h"
 
 namespace {
@@ -93,17 +93,6 @@ int RunAfterwards(const std::vector<std::string>& command, const std::vector<std
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
 
-// Private (mode 0700, as a runtime folder must be) and gone with the bench.
-struct ScratchFolder {
-  ScratchFolder() {
-    char pattern[] = "/tmp/bench_startup.XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a scratch folder in /tmp");
-    path = pattern;
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-  std::string path;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -128,7 +117,8 @@ int main(int argc, char** argv) try {
     std::fputc('.', stderr);
   }
   std::fputc('\n', stderr);
-  PrintReport(results, server.display());
+  PrintReport(results, "Start-up: fork to first top-level window mapped (Xvfb " + server.display() +
+                           ", 1024x768x24, no window manager), then max RSS");
 
   int status = results[0].samples.empty() || results[1].samples.empty() ? 1 : 0;
   if (!o.then.empty()) {

@@ -31,10 +31,8 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 }  // namespace
 
-void PrintReport(const std::vector<Results>& results, const std::string& display) {
-  std::printf("Start-up: fork to first top-level window mapped (Xvfb %s, 1024x768x24, no window "
-              "manager), then max RSS\n",
-              display.c_str());
+void PrintReport(const std::vector<Results>& results, const std::string& heading) {
+  std::printf("%s\n", heading.c_str());
   std::printf("%-14s %4s  %7s  %7s  %7s  %7s    %6s  %6s  %6s\n", "program", "runs", "ms med",
               "min", "max", "IQR", "MiB med", "min", "max");
   std::vector<Medians> medians(results.size());

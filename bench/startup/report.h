@@ -14,7 +14,8 @@ struct Results {
 };
 
 // results[0] is the program, results[1] the bare window, the rest its peers.
-// Targets are printed with the figures, never enforced.
-void PrintReport(const std::vector<Results>& results, const std::string& display);
+// Targets are printed with the figures, never enforced; the heading says
+// how the programs were started.
+void PrintReport(const std::vector<Results>& results, const std::string& heading);
 
 }  // namespace bench

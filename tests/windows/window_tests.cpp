@@ -490,8 +490,11 @@ TEST_P(Win32Windows, TheDividerDialogsThresholdsShowTheirWholeText) {
 }
 
 // The names each control was given, in the language the start-up step chose;
-// a list's edit field is named as its list.
+// a list's edit field is named as its list. They are handed over once the
+// window is up and its queue idles.
 TEST_P(Win32Windows, ScreenReadersHearTheTablesNames) {
+  PumpFor(std::chrono::seconds(5), [&] { return names_.started(); });
+  ASSERT_TRUE(names_.started()) << "no names handed over 5 s after the window was shown";
   const forms::Language language{comma()};
   const auto expectNamed = [&](const win32::Controls& controls, std::span<const forms::Text> names) {
     for (const forms::Text& row : names) EXPECT_EQ(heard_[controls[row.control]], language(row)) << row.control;
@@ -553,6 +556,120 @@ TEST(Win32Scale, TablePixelsGrowByTheDpi) {
 TEST(Win32Accessibility, TheSystemsServiceIsThere) {
   const win32::AccessibleNames names;
   EXPECT_TRUE(names.available());
+}
+
+// A window with a button and a list, as the program's windows have them,
+// and what a namer of the test heard.
+class Win32NamesWaiting : public ::testing::Test {
+ protected:
+  struct Window {
+    Window() {
+      top = CreateWindowExW(0, L"STATIC", L"names", WS_OVERLAPPED | WS_CAPTION, 40, 40, 200, 120, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+      button = CreateWindowExW(0, L"BUTTON", L"=", WS_CHILD | WS_VISIBLE, 8, 8, 40, 24, top, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+      list = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 8, 40, 80, 120, top, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+      edit = GetWindow(list, GW_CHILD);
+    }
+    ~Window() { DestroyWindow(top); }
+    HWND top, button, list, edit;
+  };
+
+  std::map<HWND, std::wstring> heard_;
+  // Whether the window still had paint pending when a name reached the namer.
+  bool unpainted_ = false;
+  HWND painted_ = nullptr;
+  win32::AccessibleNames names_{[this](HWND control, const std::wstring& name) {
+    heard_[control] = name;
+    if (painted_ && GetUpdateRect(painted_, nullptr, FALSE)) unpainted_ = true;
+  }};
+};
+
+// Nothing reaches the system before something asks: the last name each
+// control was given then reaches it, the list's edit field with its list,
+// before the window asked answers; later names go at once.
+TEST_F(Win32NamesWaiting, AnAccessibleObjectAskedForHandsOverTheNamesFirst) {
+  struct Row {
+    const char* asked;
+    HWND Window::*window;
+  };
+  const Row rows[] = {{"the button", &Window::button}, {"the list", &Window::list},
+                      {"the list's edit field", &Window::edit}, {"the window", &Window::top}};
+  for (const Row& row : rows) {
+    heard_.clear();
+    const Window w;
+    const win32::AccessibleNames names{[this](HWND control, const std::wstring& name) { heard_[control] = name; }};
+    names.Name(w.button, L"first");
+    names.Name(w.list, L"RAM: Memory type");
+    names.Name(w.button, L"RAM: Calculate");
+    EXPECT_FALSE(names.started()) << row.asked;
+    EXPECT_TRUE(heard_.empty()) << row.asked;
+
+    SendMessageW(w.*row.window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    EXPECT_TRUE(names.started()) << row.asked;
+    const std::map<HWND, std::wstring> expected = {
+        {w.button, L"RAM: Calculate"}, {w.list, L"RAM: Memory type"}, {w.edit, L"RAM: Memory type"}};
+    EXPECT_EQ(heard_, expected) << row.asked;
+
+    names.Name(w.button, L"RAM: Speichertakt berechnen");
+    EXPECT_EQ(heard_[w.button], L"RAM: Speichertakt berechnen") << row.asked;
+  }
+}
+
+// Asked or not, the names follow once the window is up and painted; the
+// windows' procedures are their own again then.
+TEST_F(Win32NamesWaiting, TheNamesFollowTheFirstPaint) {
+  const Window w;
+  const LONG_PTR own = GetWindowLongPtrW(w.button, GWLP_WNDPROC);
+  ShowWindow(w.top, SW_SHOWNA);
+  painted_ = w.top;
+  names_.Name(w.button, L"CPU: Divider settings");
+  names_.Name(w.list, L"CPU: FSB clock (MHz)");
+  PumpFor(std::chrono::seconds(5), [&] { return names_.started(); });
+  ASSERT_TRUE(names_.started());
+  EXPECT_FALSE(unpainted_) << "named before the window was painted";
+  EXPECT_EQ(heard_[w.button], L"CPU: Divider settings");
+  EXPECT_EQ(heard_[w.edit], L"CPU: FSB clock (MHz)");
+  EXPECT_EQ(GetWindowLongPtrW(w.button, GWLP_WNDPROC), own);
+}
+
+// A window closed before the start takes its names along (its handles may
+// be another window's by then), and the timer moves to the next window named.
+TEST_F(Win32NamesWaiting, AWindowClosedFirstTakesItsNamesAlong) {
+  HWND closed = nullptr;
+  {
+    const Window first;
+    closed = first.button;
+    names_.Name(first.button, L"gone");
+  }
+  const Window second;
+  names_.Name(second.button, L"here");
+  PumpFor(std::chrono::seconds(5), [&] { return names_.started(); });
+  ASSERT_TRUE(names_.started());
+  for (const auto& [control, name] : heard_) EXPECT_NE(name, L"gone") << (control == closed ? "same handle" : "");
+  EXPECT_EQ(heard_[second.button], L"here");
+}
+
+// Gone before anything asked: no timer and no procedure of it is left
+// behind in windows that stay.
+TEST(Win32NamesGone, NothingIsLeftInTheWindowsThatStay) {
+  HWND top = CreateWindowExW(0, L"STATIC", L"names", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  HWND button = CreateWindowExW(0, L"BUTTON", L"=", WS_CHILD | WS_VISIBLE, 8, 8, 40, 24, top, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  const LONG_PTR own = GetWindowLongPtrW(button, GWLP_WNDPROC);
+  int heard = 0;
+  {
+    const win32::AccessibleNames names{[&](HWND, const std::wstring&) { ++heard; }};
+    names.Name(button, L"gone");
+  }
+  EXPECT_EQ(GetWindowLongPtrW(button, GWLP_WNDPROC), own);
+  EXPECT_EQ(GetWindowLongPtrW(top, GWLP_WNDPROC), GetClassLongPtrW(top, GCLP_WNDPROC));
+  SendMessageW(button, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(heard, 0);
+  DestroyWindow(top);
 }
 
 }  // namespace

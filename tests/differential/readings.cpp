@@ -26,8 +26,6 @@ constexpr long long kSmallestLeading = -4952;
 
 long long Leading(const DecimalCase& d) { return d.exponent + static_cast<long long>(d.digits.size()) - 1; }
 
-bool InRange(const DecimalCase& d) { return Leading(d) >= kSmallestLeading && Leading(d) <= kLargestLeading; }
-
 // Without leading and trailing zeros, as the program's scan leaves them.
 DecimalCase Trimmed(std::string digits, long long exponent) {
   const std::size_t first = digits.find_first_not_of('0');
@@ -174,6 +172,8 @@ DecimalCase AnyDecimal(Random& random) {
   }
 }
 
+bool InReadingRange(const DecimalCase& d) { return Leading(d) >= kSmallestLeading && Leading(d) <= kLargestLeading; }
+
 std::vector<DecimalCase> CorpusDecimals(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
@@ -186,7 +186,7 @@ std::vector<DecimalCase> CorpusDecimals(const std::filesystem::path& folder) {
       numtext::Decimal d;
       if (!numtext::ScanDecimal(text, mark, mark, d) || d.digits.empty()) continue;
       const DecimalCase c{d.digits, d.exponent};
-      if (InRange(c)) decimals.push_back(c);
+      if (InReadingRange(c)) decimals.push_back(c);
     }
   }
   return decimals;

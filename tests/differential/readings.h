@@ -24,6 +24,10 @@ struct DecimalCase {
 // doubles' shortest texts.
 DecimalCase AnyDecimal(Random& random);
 
+// Whether the program hands the decimal to the reading at all: far outside
+// the extended range it fails or reads as zero without reading.
+bool InReadingRange(const DecimalCase& d);
+
 // Every decimal that the number texts of the folder's files hold, each read
 // with "." and with "," as the mark, in the order of the file names; those
 // outside the reading's range (which never reach it) are left out.

@@ -40,13 +40,14 @@ constexpr SoftExtended SoftExtended::RoundPack(bool negative, int exponent, std:
 
 constexpr SoftExtended SoftExtended::PropagateNaN(SoftExtended a, SoftExtended b) {
   // As the x87 does: a quiet NaN before a signalling one, else the larger
-  // significand, and the result always quiet.
+  // significand, of equal ones the positive, and the result always quiet.
   if (!a.IsNaN()) return Quiet(b);
   if (!b.IsNaN()) return Quiet(a);
   const bool aQuiet = (a.significand_ & (kIntegerBit >> 1)) != 0;
   const bool bQuiet = (b.significand_ & (kIntegerBit >> 1)) != 0;
   if (aQuiet != bQuiet) return aQuiet ? a : b;
-  return Quiet(a.significand_ >= b.significand_ ? a : b);
+  if (a.significand_ != b.significand_) return Quiet(a.significand_ > b.significand_ ? a : b);
+  return Quiet(a.Negative() ? b : a);
 }
 
 constexpr SoftExtended SoftExtended::FromDouble(double value) {

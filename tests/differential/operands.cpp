@@ -61,6 +61,8 @@ Bits AnyExtended(Random& random) {
 }
 
 Bits PartnerOf(Random& random, Bits a) {
+  if (random.OneIn(16)) return a;
+  if (random.OneIn(16)) return {static_cast<std::uint16_t>(a.signExponent ^ 0x8000), a.significand};
   if (random.OneIn(4)) return AnyExtended(random);
   const int exponent = std::clamp((a.signExponent & 0x7FFF) + random.Between(-70, 70), 1, 0x7FFE);
   return NormalBetween(random, exponent, exponent);

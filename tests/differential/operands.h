@@ -18,7 +18,8 @@ std::uint64_t PatternedSignificand(Random& random);
 Bits AnyExtended(Random& random);
 // A normal value with its exponent field between low and high.
 Bits NormalBetween(Random& random, int low, int high);
-// b near a's exponent (where sums tie and differences cancel) or anywhere.
+// b near a's exponent (where sums tie and differences cancel), a itself or
+// its negative, or anywhere.
 Bits PartnerOf(Random& random, Bits a);
 // Around a rounding place: the bits below position `place` (1 to 64) of the
 // significand are a half, next to one, nothing, or random.

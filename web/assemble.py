@@ -64,12 +64,14 @@ def main():
     cut_font(args.fonts[1], out / "sans-bold.woff2")
     shutil.copy("/usr/share/doc/fonts-liberation2/copyright", out / "font-licence.txt")
     wasm = (out / "quirvantor.wasm").read_bytes()
-    (out / "quirvantor-wasm.js").write_text(
-        "// The module for pages opened from disk, where it cannot be fetched.\n"
-        f'self.quirvantorWasm = "{base64.b64encode(wasm).decode()}";\n')
+    embedded = {"quirvantorWasm": wasm, "quirvantorSans": (out / "sans.woff2").read_bytes(),
+                "quirvantorSansBold": (out / "sans-bold.woff2").read_bytes()}
+    (out / "quirvantor-embedded.js").write_text(
+        "// The module and the font for pages opened from disk, where they cannot be fetched.\n" +
+        "".join(f'self.{name} = "{base64.b64encode(data).decode()}";\n' for name, data in embedded.items()))
 
     # What the service worker keeps: everything a page served over HTTP
-    # loads; the embedded module stays out. The cache
+    # loads; the embedded copies stay out. The cache
     # is named after the files, so that a new build replaces the old one.
     kept = ["./", "index.html", "page.js", "style.css", "quirvantor.js", "quirvantor.wasm", "sans.woff2",
             "sans-bold.woff2", "icon.svg", "manifest.webmanifest"]

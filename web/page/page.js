@@ -22,6 +22,7 @@
   let timerStopped = false;
   let ended = false;
   let boxUp = null;
+  let focusGoingTo = null;
   const modalStack = [];
   // Every fade played, with the levels shown, for diagnostics.
   const played = [];
@@ -202,7 +203,7 @@
     return { el };
   }
 
-  function fieldAttributes(input, row) {
+  function fieldAttributes(w, input, row) {
     input.type = "text";
     input.setAttribute("inputmode", "decimal");
     input.setAttribute("autocomplete", "off");
@@ -210,12 +211,12 @@
     input.setAttribute("autocapitalize", "off");
     input.spellcheck = false;
     if (row.limit > 0) input.maxLength = row.limit;
-    input.id = "c-" + row.name;
+    input.id = w.id + "-" + row.name;
   }
 
   function makeEdit(w, row) {
     const el = document.createElement("input");
-    fieldAttributes(el, row);
+    fieldAttributes(w, el, row);
     el.className = "field";
     place(el, row.place);
     el.value = row.text;
@@ -229,7 +230,14 @@
     el.addEventListener("click", () => send(w.id, "click", row.name));
     el.addEventListener("focusout", (e) => {
       // Only a move to another control of the same window is an exit.
-      if (e.relatedTarget && w.el.contains(e.relatedTarget)) send(w.id, "exit", row.name);
+      if (!e.relatedTarget || !w.el.contains(e.relatedTarget)) return;
+      // A box the exit shows returns the focus where it was going.
+      focusGoingTo = e.relatedTarget;
+      try {
+        send(w.id, "exit", row.name);
+      } finally {
+        focusGoingTo = null;
+      }
     });
     return { el, field: el };
   }
@@ -238,7 +246,7 @@
     const el = document.createElement("button");
     el.type = "button";
     el.className = "btn " + fontClass(row.font);
-    el.id = "c-" + row.name;
+    el.id = w.id + "-" + row.name;
     place(el, row.place);
     el.textContent = row.text;
     el.addEventListener("click", () => send(w.id, "click", row.name));
@@ -251,7 +259,7 @@
     place(el, row.place);
     const box = document.createElement("input");
     box.type = "checkbox";
-    box.id = "c-" + row.name;
+    box.id = w.id + "-" + row.name;
     box.checked = row.checked;
     const text = document.createElement("span");
     text.textContent = row.text;
@@ -270,7 +278,7 @@
     el.className = "combo";
     place(el, row.place);
     const input = document.createElement("input");
-    fieldAttributes(input, row);
+    fieldAttributes(w, input, row);
     input.setAttribute("role", "combobox");
     input.setAttribute("aria-autocomplete", "none");
     input.setAttribute("aria-expanded", "false");
@@ -280,7 +288,7 @@
     const popup = document.createElement("div");
     popup.className = "popup";
     popup.setAttribute("role", "listbox");
-    popup.id = "p-" + row.name;
+    popup.id = w.id + "-" + row.name + "-list";
     popup.hidden = true;
     input.setAttribute("aria-controls", popup.id);
     el.append(input, drop);
@@ -542,7 +550,7 @@
     const o = owner.el;
     el.style.left = Math.round(o.offsetLeft + (o.offsetWidth - el.offsetWidth) / 2) + "px";
     el.style.top = Math.round(o.offsetTop + (o.offsetHeight - el.offsetHeight) / 2) + "px";
-    const before = document.activeElement;
+    const before = focusGoingTo || document.activeElement;
     boxUp = { el, ok };
     const confirm = () => {
       el.remove();
@@ -640,36 +648,65 @@
   // ---- start --------------------------------------------------------------
 
   function loadModule() {
-    const instantiate = (bytes) => (imports, receive) => {
-      const compiled = bytes ? WebAssembly.instantiate(bytes, imports)
-                             : WebAssembly.instantiateStreaming(fetch("quirvantor.wasm"), imports);
-      compiled.then((result) => receive(result.instance));
-      return {};
-    };
-    if (location.protocol !== "file:") return Quirvantor({ instantiateWasm: instantiate(null) });
     // From disk the module cannot be fetched: its embedded copy is read instead.
+    const bytes = location.protocol === "file:" ? decode(self.quirvantorWasm) : null;
+    return Quirvantor({
+      instantiateWasm(imports, receive) {
+        const compiled = bytes ? WebAssembly.instantiate(bytes, imports)
+                               : WebAssembly.instantiateStreaming(fetch("quirvantor.wasm"), imports);
+        compiled.then((result) => receive(result.instance));
+        return {};
+      },
+    });
+  }
+
+  // The window font: fetched where the page is served, read from the
+  // embedded copy where it is opened from disk (which refuses font fetches).
+  function loadFonts() {
+    const faces = [["sans.woff2", "400", "quirvantorSans"], ["sans-bold.woff2", "700", "quirvantorSansBold"]];
+    return Promise.all(faces.map(([file, weight, embedded]) => {
+      const source = location.protocol === "file:" ? decode(self[embedded]) : `url("${file}")`;
+      const face = new FontFace("Quirvantor Sans", source, { weight });
+      document.fonts.add(face);
+      return face.load();
+    }));
+  }
+
+  function decode(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  function loadEmbedded() {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
-      script.src = "quirvantor-wasm.js";
-      script.onload = () => {
-        const text = atob(self.quirvantorWasm);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-        resolve(Quirvantor({ instantiateWasm: instantiate(bytes) }));
-      };
+      script.src = "quirvantor-embedded.js";
+      script.onload = resolve;
       script.onerror = reject;
       document.head.append(script);
     });
   }
 
   async function start() {
+    if (location.protocol === "file:") {
+      await loadEmbedded();
+    } else {
+      // Installable where it is served; from disk the manifest cannot be read.
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = "manifest.webmanifest";
+      document.head.append(manifest);
+    }
+    const fonts = loadFonts();
     module = await loadModule();
     tables = JSON.parse(module.ccall("quirvantor_tables", "string", [], []));
     module.ccall("quirvantor_start", null, ["number"], [systemMark()]);
     document.body.append(veil);
     for (const id of ["main", "teiler", "about"]) buildWindow(id, tables[id]);
     for (const w of Object.values(windows)) for (const p of w.pendingPopups || []) w.client.append(p);
-    await document.fonts.ready;
+    await fonts;
     layout();
     addEventListener("resize", layout);
     addEventListener("languagechange", () => {

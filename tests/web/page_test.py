@@ -184,13 +184,15 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.b.focused(), ("main", "BTNteiler"))
 
     def test_the_exit_says_goodbye_fades_out_and_leaves_a_way_back(self):
-        for language, goodbye, again in (("en", "Quirvantor has ended.", "Start again"),
-                                         ("de", "Quirvantor wurde beendet.", "Neu starten")):
-            with self.subTest(language=language):
+        # The close button, or the caption's close box: the window system's close request.
+        for language, goodbye, again, way in (
+                ("en", "Quirvantor has ended.", "Start again", "#main-BTNbeenden"),
+                ("de", "Quirvantor wurde beendet.", "Neu starten", "#w-main .caption .x")):
+            with self.subTest(language=language, way=way):
                 # Two pages in the tab's history: the browser keeps the tab open.
                 self.b.open(self.site.url + "?first", LOCALES[language])
                 self.start(language)
-                self.b.control("BTNbeenden").click()
+                self.b.driver.find_element("css selector", way).click()
                 self.b.wait(lambda: self.b.js("return document.getElementById('t-main')?.textContent") == "BYE BYE!"
                             or "ended" in self.b.js("return document.body.innerHTML"), what="the exit")
                 self.b.wait(lambda: self.b.js("return document.querySelector('.ended') !== null"), what="the end")
@@ -200,6 +202,33 @@ class Page(unittest.TestCase):
                 self.assertEqual((fade["w"], fade["from"], fade["to"], fade["levels"][-1]), ("main", 255, 0, 0))
                 self.b.js("document.querySelector('.ended a').click()")
                 self.b.wait_ready()
+
+    def test_fields_take_what_their_typing_limits_allow(self):
+        self.start("en")
+        rows = [("EDITns", "12345", "123"), ("EDITcfm", "12345678", "123456"), ("EDITmulti", "12.345", "12.3"),
+                ("EDITvcore", "1.23456", "1.234"), ("COBfsb", "133.333", "133.33")]
+        for name, typed, kept in rows:
+            with self.subTest(name=name):
+                self.type(name, typed)
+                self.assertEqual(self.b.value(name), kept)
+                field = self.b.control(name)
+                self.assertEqual([field.get_dom_attribute(a) for a in ("inputmode", "autocorrect", "autocapitalize",
+                                                                    "spellcheck", "autocomplete")],
+                                 ["decimal", "off", "off", "false", "off"])
+        # A field that became the output of its pair takes a result of any length.
+        self.type("EDITmhz", "999999")
+        self.click("BTNrating")
+        self.assertEqual(self.b.value("EDITrating"), "1499499")
+
+    def test_the_caption_blinks_and_the_document_title_stays_plain(self):
+        for language, title, blanks in (("en", "Vorelix", 82), ("de", "Quirvantor", 75)):
+            with self.subTest(language=language):
+                self.start(language)
+                caption = lambda: self.b.js("return document.getElementById('t-main').textContent")  # noqa: E731
+                self.b.wait(lambda: caption() != title, timeout=5, what="the blink")
+                self.assertEqual(caption(), " " * blanks + title)
+                self.assertEqual(self.b.driver.title, title)
+                self.b.wait(lambda: caption() == title, timeout=5, what="the blink back")
 
     def test_tab_goes_round_the_window_in_the_tables_order(self):
         main = ["EDITns", "COBram", "BTNumrechnen", "EDITcfm", "EDITmmmh", "Button1", "EDITmhz", "EDITrating",

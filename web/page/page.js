@@ -720,6 +720,8 @@
       send("main", "activate");
       document.documentElement.lang = module.ccall("quirvantor_german", "number", [], []) ? "de" : "en";
       document.documentElement.dataset.ready = "";
+      // When the main window is drawn and answers, for the benchmark.
+      performance.mark("quirvantor-ready");
     }));
     if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js");
   }

@@ -286,6 +286,53 @@ class Page(unittest.TestCase):
         self.assertNotEqual(voltages["keys"][1], "")
         self.assertEqual(voltages["keys"], voltages["mouse"])
 
+    def test_every_way_a_list_closes_is_a_close_up(self):
+        # Typing an item's name selects it without a close-up; the close-up
+        # then loads that processor's voltage, however the list closes.
+        self.start("en")
+        self.assertEqual(self.b.value("EDITvcore"), "")
+        self.b.js("document.querySelector('#main-COBcputyp + .drop').dispatchEvent("
+                  "new MouseEvent('mousedown', {bubbles: true}))")
+        name = self.b.driver.find_element("id", "main-COBcputyp-list-0").text
+        self.b.driver.find_element("id", "main-COBcputyp-list-0").click()
+        voltage = self.b.value("EDITvcore")
+        self.assertNotEqual(voltage, "")
+        closings = {
+            "Escape": lambda field: field.send_keys(Keys.ESCAPE),
+            "Alt+Up": lambda field: field.send_keys(Keys.ALT, Keys.ARROW_UP),
+            "F4": lambda field: field.send_keys(Keys.F4),
+            "Tab": lambda field: field.send_keys(Keys.TAB),
+            "a click outside": lambda field: self.b.driver.find_element("css selector", "#w-main .caption").click(),
+        }
+        for way, close in closings.items():
+            with self.subTest(way=way):
+                self.start("en")
+                self.type("COBcputyp", name)
+                self.assertEqual(self.b.value("EDITvcore"), "")
+                field = self.b.control("COBcputyp")
+                field.send_keys(Keys.ALT, Keys.ARROW_DOWN)
+                self.assertEqual(field.get_attribute("aria-expanded"), "true")
+                close(field)
+                self.assertEqual(field.get_attribute("aria-expanded"), "false")
+                self.assertEqual(self.b.value("EDITvcore"), voltage)
+
+    def test_a_fade_holds_the_input(self):
+        self.start("en")
+        held = self.b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+            document.getElementById('main-BTNteiler').click();
+            const probe = () => {
+              const veil = document.querySelector('.veil[style*="z-index: 100"]');
+              if (!veil) { requestAnimationFrame(probe); return; }
+              const r = document.getElementById('main-BTNrechnen').getBoundingClientRect();
+              const key = new KeyboardEvent('keydown', {key: 'Tab', bubbles: true, cancelable: true});
+              document.activeElement.dispatchEvent(key);
+              done([document.elementFromPoint(r.x + 5, r.y + 5) === veil, key.defaultPrevented]);
+            };
+            probe();""")
+        self.assertEqual(held, [True, True])
+        self.b.idle()
+        self.assertIsNone(self.b.js("return document.querySelector('.veil[style*=\"z-index: 100\"]')"))
+
     def ax_nodes(self):
         nodes = self.b.cdp("Accessibility.getFullAXTree")["nodes"]
         return {(n.get("role", {}).get("value"), n.get("name", {}).get("value")) for n in nodes}

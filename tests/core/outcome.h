@@ -24,7 +24,7 @@ inline Outcome Is(double value) {
   // library's hexfloat is exact, and 17 digits tell every double apart.
   const int written = std::snprintf(hex, sizeof hex, "%a", value);
   struct {
-    const char* ptr;
+    char* ptr;
   } s{shortest + std::snprintf(shortest, sizeof shortest, "%.17g", value)};
   std::string_view digits(hex, static_cast<std::size_t>(written));
   const std::size_t prefix = digits.find("0x");
@@ -43,7 +43,7 @@ inline Outcome Is(double value) {
   }
   text += "0x";
   text += digits;
-  return text + " (" + std::string(static_cast<const char*>(shortest), s.ptr) + ")";
+  return text + " (" + std::string(shortest, s.ptr) + ")";
 }
 
 inline Outcome Is(std::int64_t value) { return std::to_string(value); }

@@ -53,7 +53,8 @@ class Browser:
         options.binary_location = "/usr/bin/chromium"
         for flag in ("--headless=new", "--disable-gpu", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
-                     "--disable-default-apps", "--disable-extensions", f"--user-data-dir={self.profile}",
+                     "--disable-default-apps", "--disable-extensions", "--disable-dev-shm-usage",
+                     f"--user-data-dir={self.profile}",
                      f"--window-size={width},{height}"):
             options.add_argument(flag)
         # Chromium's sandbox refuses to run as root.

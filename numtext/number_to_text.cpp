@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,8 +58,14 @@ Digits Significant(double magnitude) {
   if (ShortDecimal(magnitude, d)) return d;
   // "d.ddddddddddddddde+ddd"
   char text[32];
+#ifdef __EMSCRIPTEN__
+  // Emscripten's C++ library writes no floating-point to_chars; its C
+  // library's printf rounds the exact value as to_chars does.
+  const char* end = text + std::snprintf(text, sizeof text, "%.*e", kPrecision - 1, magnitude);
+#else
   const char* end =
       std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kPrecision - 1).ptr;
+#endif
   d.digits[0] = text[0];
   std::copy(text + 2, text + kPrecision + 1, d.digits + 1);
   d.count = kPrecision;

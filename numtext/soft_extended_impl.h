@@ -2,8 +2,9 @@
 // The inline bodies of SoftExtended (numtext/soft_extended.h), kept apart so
 // that the class reads as its interface.
 #pragma once
-#include <bit>
 #include <utility>
+
+#include "numtext/bit_cast.h"
 
 namespace numtext {
 
@@ -51,7 +52,7 @@ constexpr SoftExtended SoftExtended::PropagateNaN(SoftExtended a, SoftExtended b
 }
 
 constexpr SoftExtended SoftExtended::FromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -70,15 +71,15 @@ constexpr double SoftExtended::ToDouble() const {
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   // Storing a signalling NaN quiets it.
   constexpr std::uint64_t kQuiet = std::uint64_t{1} << 51;
-  if (IsNaN()) return std::bit_cast<double>(sign | kInfinity | kQuiet | ((significand_ & ~kIntegerBit) >> 11));
-  if (IsInfinite()) return std::bit_cast<double>(sign | kInfinity);
-  if (IsZero()) return std::bit_cast<double>(sign);
+  if (IsNaN()) return BitCast<double>(sign | kInfinity | kQuiet | ((significand_ & ~kIntegerBit) >> 11));
+  if (IsInfinite()) return BitCast<double>(sign | kInfinity);
+  if (IsZero()) return BitCast<double>(sign);
   const Unpacked u = Normalised();
   int power = u.exponent - kBias;
   // Shift the significand to the double's last place: 11 bits for a normal
   // double, more below 2^-1022, where that place is 2^-1074.
   const int shift = power >= -1022 ? 11 : 11 + (-1022 - power);
-  if (shift > 64) return std::bit_cast<double>(sign);
+  if (shift > 64) return BitCast<double>(sign);
   const std::uint64_t kept = shift == 64 ? 0 : u.significand >> shift;
   const std::uint64_t lost = shift == 64 ? u.significand : u.significand & ((std::uint64_t{1} << shift) - 1);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -86,15 +87,15 @@ constexpr double SoftExtended::ToDouble() const {
   if (power < -1022) {
     // Subnormal: the units are the bits, and a carry into bit 52 is the
     // smallest normal double.
-    return std::bit_cast<double>(sign | units);
+    return BitCast<double>(sign | units);
   }
   if (units == (std::uint64_t{1} << 53)) {
     units >>= 1;
     ++power;
   }
-  if (power > 1023) return std::bit_cast<double>(sign | kInfinity);
+  if (power > 1023) return BitCast<double>(sign | kInfinity);
   const auto biased = static_cast<std::uint64_t>(power + 1023);
-  return std::bit_cast<double>(sign | (biased << 52) | (units & ((std::uint64_t{1} << 52) - 1)));
+  return BitCast<double>(sign | (biased << 52) | (units & ((std::uint64_t{1} << 52) - 1)));
 }
 
 constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {

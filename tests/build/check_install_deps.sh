@@ -3,7 +3,7 @@
 # What the set-up asks apt for on a machine with nothing installed: for
 # scripts/run the program's build and run alone, no window manager,
 # compositor, linter, test framework or screen reader; with --tests those
-# too. apt-get, dpkg and dpkg-query are stand-ins that write down what they
+# too; for the page the same split between building and testing it. apt-get, dpkg and dpkg-query are stand-ins that write down what they
 # are asked, and cmake one that stops scripts/run after its set-up:
 #   check_install_deps.sh SCRIPTS_DIR
 set -eu
@@ -34,3 +34,15 @@ done
 rm -f "$fake/asked"
 PATH="$fake:$PATH" "$scripts/install-deps" --tests >/dev/null 2>&1
 for p in qt6-base-dev $testing; do has "$p" || fail "install-deps --tests did not ask for $p"; done
+
+# The page: building it needs emscripten, testing it the browser, serving it neither.
+browser="chromium chromium-driver python3-selenium"
+rm -f "$fake/asked"
+PATH="$fake:$PATH" "$scripts/run" --web >/dev/null 2>&1 && fail "scripts/run --web went on without cmake"
+has emscripten || fail "scripts/run --web did not ask for emscripten: $(asked | tr '\n' ' ')"
+for p in $browser $testing; do
+  if has "$p"; then fail "scripts/run --web asked for $p, which only the tests need"; fi
+done
+rm -f "$fake/asked"
+PATH="$fake:$PATH" "$scripts/install-deps" --tests --web >/dev/null 2>&1
+for p in emscripten $browser; do has "$p" || fail "install-deps --tests --web did not ask for $p"; done

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,11 +74,18 @@ TEST(NumberToText, ExponentFormOutsideTheFixedRange) {
 // short decimals of up to 15 digits and the doubles up to 16 units in the
 // last place beside them, and true 15-digit ties with their neighbours. Two
 // different 15-digit decimals never read back as the same extended value.
+// The double of these bits; emscripten's C++ library has no std::bit_cast.
+double AsDouble(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 TEST(NumberToText, FifteenDigitsRoundedAsTheCLibraryRoundsThem) {
   std::mt19937_64 random(20261216);
   std::vector<double> values;
-  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random()));
-  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random() >> 12));  // subnormal
+  for (int i = 0; i < 100000; ++i) values.push_back(AsDouble(random()));
+  for (int i = 0; i < 20000; ++i) values.push_back(AsDouble(random() >> 12));  // subnormal
   for (long i = 0; i < 50000; ++i) values.push_back(static_cast<double>(10'000'000 + 17 * i) / 100'000);
   constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000};
   for (int i = 0; i < 20000; ++i) {

@@ -4,6 +4,7 @@
 // one-ulp miss show), an integer, "none", or the error class with its message.
 // Rows compare these texts, so a failure prints expected and actual in full.
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,9 +19,23 @@ using Outcome = std::string;
 inline Outcome Is(double value) {
   char hex[40];
   char shortest[40];
+#ifdef __EMSCRIPTEN__
+  // Emscripten's C++ library writes no floating-point to_chars; its C
+  // library's hexfloat is exact, and 17 digits tell every double apart.
+  const int written = std::snprintf(hex, sizeof hex, "%a", value);
+  struct {
+    char* ptr;
+  } s{shortest + std::snprintf(shortest, sizeof shortest, "%.17g", value)};
+  std::string_view digits(hex, static_cast<std::size_t>(written));
+  const std::size_t prefix = digits.find("0x");
+  std::string unprefixed(digits.substr(0, prefix));
+  unprefixed += digits.substr(prefix + 2);
+  digits = unprefixed;
+#else
   const auto h = std::to_chars(hex, hex + sizeof hex, value, std::chars_format::hex);
   const auto s = std::to_chars(shortest, shortest + sizeof shortest, value);
   std::string_view digits(hex, static_cast<std::size_t>(h.ptr - hex));
+#endif
   std::string text;
   if (digits.front() == '-') {
     text = "-";

@@ -154,7 +154,10 @@ TEST(TextToNumber, ShortAndPaddedFormsOfOneNumberReadAlike) {
       {"0.1", "0.1000000000000000000000000000e0"},
       {"7e-27", "70e-28"},
   };
-  for (const auto& [fast, general] : rows) {
+  for (const auto& row : rows) {
+    // Named, not bound: a lambda may not capture a structured binding before C++20's clang 16.
+    const std::string& fast = row.first;
+    const std::string& general = row.second;
     const Outcome expected = checks::Capture([&] { return numtext::TextToNumber(general, {}); });
     ExpectReading({fast + " reads as " + general, fast, false, '.', expected});
   }

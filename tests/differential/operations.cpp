@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "numtext/bit_cast.h"
 #include "operands.h"
 
 namespace differential {
@@ -33,8 +33,8 @@ Bits SoftAbs(Bits a, Bits) { return BitsOf(Soft(a).Abs()); }
 Bits SoftClassify(Bits a, Bits) { return Word(Soft(a).IsFinite() | (Soft(a).IsInfinite() << 1)); }
 Bits SoftRint(Bits a, Bits) { return BitsOf(Soft(a).RoundToIntegral()); }
 Bits SoftLlrint(Bits a, Bits) { return Word(IntegerBits(Soft(a).RoundToInt64())); }
-Bits SoftToDouble(Bits a, Bits) { return Word(std::bit_cast<std::uint64_t>(static_cast<double>(Soft(a)))); }
-Bits SoftFromDouble(Bits a, Bits) { return BitsOf(SoftExtended(std::bit_cast<double>(a.significand))); }
+Bits SoftToDouble(Bits a, Bits) { return Word(numtext::BitCast<std::uint64_t>(static_cast<double>(Soft(a)))); }
+Bits SoftFromDouble(Bits a, Bits) { return BitsOf(SoftExtended(numtext::BitCast<double>(a.significand))); }
 Bits SoftFromInt64(Bits a, Bits) { return BitsOf(SoftExtended(static_cast<std::int64_t>(a.significand))); }
 Bits SoftFromUint64(Bits a, Bits) { return BitsOf(SoftExtended(a.significand)); }
 Bits SoftFromInt(Bits a, Bits) { return BitsOf(SoftExtended(static_cast<std::int32_t>(a.significand))); }
@@ -49,8 +49,8 @@ Bits X87Abs(Bits a, Bits) { return BitsOf(std::fabs(Hardware(a))); }
 Bits X87Classify(Bits a, Bits) { return Word(std::isfinite(Hardware(a)) | (std::isinf(Hardware(a)) << 1)); }
 Bits X87Rint(Bits a, Bits) { return BitsOf(std::rint(Hardware(a))); }
 Bits X87Llrint(Bits a, Bits) { return Word(IntegerBits(std::llrint(Hardware(a)))); }
-Bits X87ToDouble(Bits a, Bits) { return Word(std::bit_cast<std::uint64_t>(static_cast<double>(Hardware(a)))); }
-Bits X87FromDouble(Bits a, Bits) { return BitsOf(static_cast<long double>(std::bit_cast<double>(a.significand))); }
+Bits X87ToDouble(Bits a, Bits) { return Word(numtext::BitCast<std::uint64_t>(static_cast<double>(Hardware(a)))); }
+Bits X87FromDouble(Bits a, Bits) { return BitsOf(static_cast<long double>(numtext::BitCast<double>(a.significand))); }
 Bits X87FromInt64(Bits a, Bits) { return BitsOf(static_cast<long double>(static_cast<std::int64_t>(a.significand))); }
 Bits X87FromUint64(Bits a, Bits) { return BitsOf(static_cast<long double>(a.significand)); }
 Bits X87FromInt(Bits a, Bits) { return BitsOf(static_cast<long double>(static_cast<std::int32_t>(a.significand))); }

@@ -2,16 +2,17 @@
 #include "readings.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "numtext/bit_cast.h"
 #include "numtext/decimal.h"
 #include "numtext/soft_reading.h"
 
@@ -141,9 +142,19 @@ DecimalCase ShortestDouble(Random& random) {
   // Finite, positive and not zero.
   std::uint64_t bits = random.Next() >> 1;
   if ((bits >> 52) == 0x7FF) bits ^= std::uint64_t{1} << 62;
-  const double value = std::bit_cast<double>(bits == 0 ? 1 : bits);
+  const double value = numtext::BitCast<double>(bits == 0 ? 1 : bits);
   char text[40];
+#ifdef __EMSCRIPTEN__
+  // No floating-point to_chars there: the fewest digits that read back as
+  // the value, each count correctly rounded by the C library.
+  char* end = text;
+  for (int digits = 0; digits < 17; ++digits) {
+    end = text + std::snprintf(text, sizeof text, "%.*e", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+#else
   char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+#endif
   const std::string written(text, static_cast<std::size_t>(end - text));
   const std::size_t e = written.find('e');
   std::string digits = written.substr(0, e);

@@ -11,7 +11,11 @@ using numtext::Extended;
 
 namespace {
 // Extended on purpose: the double nearest 1.7 moves some results across a tie.
-constexpr Extended kCubicMetresPerHourPerCfm = 1.7L;
+// 1.7 as the x87 reads it.
+constexpr Extended kCubicMetresPerHourPerCfm = numtext::TimesPowerOfTwo(0xd99999999999999a, -63);
+#ifndef QUIRVANTOR_SOFT_EXTENDED
+static_assert(kCubicMetresPerHourPerCfm == 1.7L);
+#endif
 }  // namespace
 
 std::optional<double> RatingOfClock(double mhz) {

@@ -13,7 +13,11 @@ using numtext::StoreDouble;
 namespace {
 
 // Lets a typed 166.66 count as having reached 166.67.
-constexpr Extended kMargin = 0.01L;
+// 0.01 as the x87 reads it.
+constexpr Extended kMargin = numtext::TimesPowerOfTwo(0xa3d70a3d70a3d70a, -70);
+#ifndef QUIRVANTOR_SOFT_EXTENDED
+static_assert(kMargin == 0.01L);
+#endif
 
 constexpr Divider kPciDividers[] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}};
 constexpr Divider kAgpDividers[] = {{2, 3}, {1, 2}, {2, 5}, {1, 3}};

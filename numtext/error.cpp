@@ -55,7 +55,7 @@ Extended Divide(Extended dividend, Extended divisor) {
 double StoreDouble(Extended value) {
   // Rounding decides: a value a hair above DBL_MAX still stores as DBL_MAX.
   const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && std::isfinite(value)) throw Overflow();
+  if (std::isinf(stored) && IsFinite(value)) throw Overflow();
   return stored;
 }
 

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kPrecision = 15;
 
+// 4e-16 as the x87 reads it.
+constexpr Extended kShortDecimalSlack = TimesPowerOfTwo(0xe69594bec44de15b, -115);
+#ifndef QUIRVANTOR_SOFT_EXTENDED
+static_assert(kShortDecimalSlack == 4e-16L);
+#endif
+
 // The significant digits of a number, without trailing zeros, and the
 // power of ten of the first.
 struct Digits {
@@ -36,10 +42,10 @@ void DropTrailingZeros(Digits& d) {
 bool ShortDecimal(double magnitude, Digits& d) {
   if (magnitude >= 1e11) return false;
   const Extended scaled = static_cast<Extended>(magnitude) * 10000;
-  const Extended n = std::rint(scaled);
-  if (std::fabs(scaled - n) >= n * 4e-16L) return false;
+  const Extended n = RoundToIntegral(scaled);
+  if (Abs(scaled - n) >= n * kShortDecimalSlack) return false;
   // llrint, not a cast: see Round.
-  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, std::llrint(n)).ptr - d.digits);
+  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + sizeof d.digits, RoundToInt64(n)).ptr - d.digits);
   d.exponent = d.count - 5;
   DropTrailingZeros(d);
   return true;

@@ -12,72 +12,16 @@
 #include <string>
 #include <utility>
 
+#include "numtext/decimal.h"
 #include "numtext/error.h"
 #include "numtext/extended.h"
+#ifdef QUIRVANTOR_SOFT_EXTENDED
+#include "numtext/soft_reading.h"
+#endif
 
 namespace numtext {
 
 namespace {
-
-// A number as significant digits (no leading or trailing zeros) times a power of ten.
-struct Decimal {
-  bool negative = false;
-  std::string digits;
-  long long exponent = 0;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Far beyond any exponent that can matter, yet safe to add text lengths to.
-constexpr long long kExponentCap = 1'000'000'000'000LL;
-
-// Every "." and "," stands for typed, which is the decimal mark only where it
-// is the system's mark: as if the text had been rewritten with typed first.
-bool IsMark(char c, char typed, char mark) { return (c == '.' || c == ',' ? typed : c) == mark; }
-
-bool Scan(std::string_view s, char typed, char mark, Decimal& out) {
-  const auto isMark = [&](char c) { return IsMark(c, typed, mark); };
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out.negative = s[i++] == '-';
-
-  bool anyDigit = false;
-  bool seenMark = false;
-  long long fractionDigits = 0;
-  for (; i < s.size(); ++i) {
-    if (IsDigit(s[i])) {
-      anyDigit = true;
-      if (!out.digits.empty() || s[i] != '0') out.digits += s[i];
-      if (seenMark) ++fractionDigits;
-    } else if (isMark(s[i]) && !seenMark) {
-      seenMark = true;
-    } else {
-      break;
-    }
-  }
-  if (!anyDigit) return false;
-
-  long long exponent = 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i >= s.size() || !IsDigit(s[i])) return false;
-    for (; i < s.size() && IsDigit(s[i]); ++i) {
-      exponent = std::min(exponent * 10 + (s[i] - '0'), kExponentCap);
-    }
-    if (negative) exponent = -exponent;
-  }
-  while (i < s.size() && s[i] == ' ') ++i;
-  if (i != s.size()) return false;
-
-  const auto significant = out.digits.find_last_not_of('0');
-  const auto trailingZeros = static_cast<long long>(
-      significant == std::string::npos ? 0 : out.digits.size() - 1 - significant);
-  out.digits.resize(out.digits.size() - static_cast<std::size_t>(trailingZeros));
-  out.exponent = exponent - fractionDigits + trailingZeros;
-  return true;
-}
 
 enum class Range { Inside, TooLarge, TooSmall };
 
@@ -124,11 +68,23 @@ std::optional<Extended> ExactlyInOneStep(const Decimal& d) {
 
 // digits "e" exponent, correctly rounded to extended; out of range when the
 // extended format holds neither it nor a subnormal near it.
+#ifdef QUIRVANTOR_SOFT_EXTENDED
+std::pair<Extended, std::errc> CorrectlyRounded(const Decimal& d) { return ReadSoftExtended(d.digits, d.exponent); }
+#else
+std::string ScientificText(const Decimal& d) {
+  std::string text = d.digits;
+  text += 'e';
+  char exponent[24];
+  const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.exponent);
+  text.append(exponent, written.ptr);
+  return text;
+}
 #ifdef _WIN32
 // mingw-w64's from_chars for long double reads a double and widens it; its
 // strtold rounds correctly. It reads the C locale's mark, and the program
 // never leaves the C locale there.
-std::pair<Extended, std::errc> CorrectlyRounded(const std::string& text) {
+std::pair<Extended, std::errc> CorrectlyRounded(const Decimal& d) {
+  const std::string text = ScientificText(d);
   errno = 0;
   char* end = nullptr;
   const Extended value = std::strtold(text.c_str(), &end);
@@ -137,12 +93,14 @@ std::pair<Extended, std::errc> CorrectlyRounded(const std::string& text) {
   return {value, std::errc()};
 }
 #else
-std::pair<Extended, std::errc> CorrectlyRounded(const std::string& text) {
+std::pair<Extended, std::errc> CorrectlyRounded(const Decimal& d) {
+  const std::string text = ScientificText(d);
   Extended value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc() && end != text.data() + text.size()) return {0, std::errc::invalid_argument};
   return {value, error};
 }
+#endif
 #endif
 
 // Correctly rounded to extended; the caller then rounds again to double.
@@ -151,13 +109,7 @@ std::pair<Range, Extended> ToExtended(const Decimal& d) {
   if (range != Range::Inside) return {range, 0};
   if (const std::optional<Extended> exact = ExactlyInOneStep(d)) return {Range::Inside, *exact};
 
-  std::string text = d.digits;
-  text += 'e';
-  char exponent[24];
-  const auto written = std::to_chars(exponent, exponent + sizeof exponent, d.exponent);
-  text.append(exponent, written.ptr);
-
-  const auto [value, error] = CorrectlyRounded(text);
+  const auto [value, error] = CorrectlyRounded(d);
   if (error == std::errc::result_out_of_range) {
     return {LeadingExponent(d) > 0 ? Range::TooLarge : Range::TooSmall, 0};
   }
@@ -221,7 +173,7 @@ double Read(std::string_view text, const Reading& reading) {
   };
 
   Decimal decimal;
-  if (!Scan(text, typed, reading.systemMark, decimal)) throw failure();
+  if (!ScanDecimal(text, typed, reading.systemMark, decimal)) throw failure();
   const double zero = decimal.negative ? -0.0 : 0.0;
   if (decimal.digits.empty()) return zero;
 

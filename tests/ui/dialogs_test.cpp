@@ -20,7 +20,7 @@ class Dialogs : public Program {
   }
 
   static int Centred(int start, int mainLength, int dialogLength) {
-    return static_cast<int>(numtext::Round(start + (mainLength - dialogLength) / 2.0L));
+    return static_cast<int>(numtext::Round(start + (mainLength - dialogLength) / static_cast<numtext::Extended>(2)));
   }
 };
 

@@ -18,10 +18,8 @@ namespace numtext {
 // build asks for it) in SoftExtended, which rounds every step the same way.
 #ifdef QUIRVANTOR_SOFT_EXTENDED
 using Extended = SoftExtended;
-inline constexpr bool kSoftExtended = true;
 #else
 using Extended = long double;
-inline constexpr bool kSoftExtended = false;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must be the 80-bit x87 format (64-bit significand)");
 #endif
@@ -37,7 +35,6 @@ constexpr Extended TimesPowerOfTwo(std::uint64_t significand, int power) {
 
 #ifdef QUIRVANTOR_SOFT_EXTENDED
 inline bool IsFinite(Extended x) { return x.IsFinite(); }
-inline bool IsInfinite(Extended x) { return x.IsInfinite(); }
 inline Extended Abs(Extended x) { return x.Abs(); }
 // rint and llrint: to nearest, ties to even.
 inline Extended RoundToIntegral(Extended x) { return x.RoundToIntegral(); }
@@ -50,7 +47,6 @@ auto AtExtendedPrecision(Body body) -> decltype(body()) {
 }
 #else
 inline bool IsFinite(Extended x) { return std::isfinite(x); }
-inline bool IsInfinite(Extended x) { return std::isinf(x); }
 inline Extended Abs(Extended x) { return std::fabs(x); }
 // rint rounds exactly like nearbyint in the default rounding mode, which
 // nothing here changes; it only also raises the inexact flag, which nothing

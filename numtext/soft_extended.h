@@ -51,7 +51,6 @@ class SoftExtended {
 
   constexpr SoftExtended Abs() const { return FromBits(signExponent_ & 0x7FFF, significand_); }
   constexpr SoftExtended operator-() const { return FromBits(signExponent_ ^ 0x8000, significand_); }
-  constexpr SoftExtended operator+() const { return *this; }
 
   // rint: the nearest integral value, ties to even, still extended.
   constexpr SoftExtended RoundToIntegral() const;
@@ -63,8 +62,6 @@ class SoftExtended {
   friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
   friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) { return Multiply(a, b); }
   friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) { return DivideBy(a, b); }
-  constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-  constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
   constexpr SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
   constexpr SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 

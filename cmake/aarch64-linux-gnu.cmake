@@ -10,8 +10,9 @@ set(CMAKE_C_COMPILER ${QUIRVANTOR_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${QUIRVANTOR_TRIPLE}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${QUIRVANTOR_TRIPLE})
 
-# Libraries, headers and CMake packages of the arm64 packages only; programs
-# (Qt's moc among them) of the build machine.
+# Libraries, headers and CMake packages from the arm64 packages' multiarch
+# folders (by CMAKE_LIBRARY_ARCHITECTURE) and the cross compilers' own;
+# programs (Qt's moc among them) of the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${QUIRVANTOR_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)

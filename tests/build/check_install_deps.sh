@@ -15,7 +15,7 @@ stub() {  # name, body
   chmod +x "$fake/$1"
 }
 stub dpkg-query 'exit 1'
-stub dpkg 'exit 0'
+stub dpkg "echo \"dpkg \$*\" >>'$fake/asked'"
 stub apt-get "echo \"\$*\" >>'$fake/asked'"
 stub sudo 'exec "$@"'
 stub cmake 'exit 1'
@@ -46,3 +46,12 @@ done
 rm -f "$fake/asked"
 PATH="$fake:$PATH" "$scripts/install-deps" --tests --web >/dev/null 2>&1
 for p in emscripten $browser; do has "$p" || fail "install-deps --tests --web did not ask for $p"; done
+
+# The arm64 build's packages, with the architecture they need registered.
+rm -f "$fake/asked"
+PATH="$fake:$PATH" "$scripts/install-deps" --tests --arm64 >/dev/null 2>&1
+for p in g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 libgtest-dev:arm64 lintian; do
+  has "$p" || fail "install-deps --tests --arm64 did not ask for $p"
+done
+grep -qx 'dpkg --add-architecture arm64' "$fake/asked" || fail "install-deps --arm64 did not add the arm64 architecture"
+if has qemu-user-binfmt; then fail "install-deps --arm64 asked for qemu-user-binfmt"; fi

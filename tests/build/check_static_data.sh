@@ -5,8 +5,9 @@
 # Constants sit in read-only sections; Qt's own templates and what moc
 # generates are not ours.
 #   check_static_data.sh LIBRARY...
+# OBJDUMP names another objdump (a cross build's binutils).
 set -eu
-found=$(objdump -t -C "$@" |
+found=$("${OBJDUMP:-objdump}" -t -C "$@" |
   awk '$0 ~ / O / {
          # address, flags, section, size, then the name
          section = ""

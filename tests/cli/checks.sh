@@ -3,33 +3,43 @@
 # quirvantor-cli as a script sees it: what it links, its exit statuses, CSV
 # and JSON that real parsers read back, and a man page that names every
 # subcommand and option the help texts name:
-# checks.sh PROGRAM MAN_PAGE VERSION
+# checks.sh PROGRAM MAN_PAGE VERSION [RUNNER...]
+# where a runner (an emulator and its options) starts the program of a cross
+# build.
 set -eu
 cli=$1
 page=$2
 version=$3
+shift 3
+
 fail() { echo "$*"; exit 1; }
 
-# Values come from the core alone: no widgets, no charts.
-if ldd "$cli" | grep -Eq 'libQt6(Widgets|Gui|Charts)'; then fail "links the windows' libraries"; fi
+# Values come from the core alone: no widgets, no charts. The libraries as
+# its own dynamic loader finds them (what ldd asks it), also under a runner.
+loader=$(readelf -l "$cli" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+[ -n "$loader" ] || fail "no program interpreter in $cli"
+libraries=$("$@" "$loader" --list "$cli") || fail "its loader cannot list its libraries: $libraries"
+echo "$libraries" | grep -q 'libQt6Core' || fail "the libraries listed lack Qt Core: $libraries"
+if echo "$libraries" | grep -Eq 'libQt6(Widgets|Gui|Charts)'; then fail "links the windows' libraries"; fi
 
 status() { set +e; "$@" >/dev/null 2>&1; s=$?; set -e; echo $s; }
-[ "$(status "$cli" --help)" = 0 ] || fail "--help"
-[ "$("$cli" --version)" = "quirvantor-cli $version" ] || fail "--version"
+[ "$(status "$@" "$cli" --help)" = 0 ] || fail "--help"
+[ "$("$@" "$cli" --version)" = "quirvantor-cli $version" ] || fail "--version"
 for usage in "bogus" "ram" "ram 6 --type ecc" "cpu --fsb 100" "cpu --multi 10 --fsb 100 --pci 1/2" \
     "cpu --multi 10 --fsb 100 --agp-on 1/2/0" "cpu --multi 10 --fsb 100 --type Pentium" "--format xml ram 6"; do
   # shellcheck disable=SC2086
-  [ "$(status "$cli" $usage)" = 2 ] || fail "not a usage error: $usage"
+  [ "$(status "$@" "$cli" $usage)" = 2 ] || fail "not a usage error: $usage"
 done
-[ "$(status "$cli" ram x)" = 1 ] || fail "a bad number is no calculation error"
-[ -z "$("$cli" ram x 2>/dev/null)" ] || fail "a failed calculation printed values"
-[ "$("$cli" ram x 2>&1)" = "'x' ist kein gültiger Gleitkommawert." ] || fail "message of a bad number"
+[ "$(status "$@" "$cli" ram x)" = 1 ] || fail "a bad number is no calculation error"
+[ -z "$("$@" "$cli" ram x 2>/dev/null)" ] || fail "a failed calculation printed values"
+[ "$("$@" "$cli" ram x 2>&1)" = "'x' ist kein gültiger Gleitkommawert." ] || fail "message of a bad number"
 
-python3 - "$cli" <<'PY'
+python3 - "$cli" "$@" <<'PY'
 import csv, io, json, os, subprocess, sys
 cli = sys.argv[1]
+runner = sys.argv[2:]
 def run(*args, env=None):
-    return subprocess.run([cli, *args], check=True, capture_output=True,
+    return subprocess.run([*runner, cli, *args], check=True, capture_output=True,
                           env={**os.environ, **(env or {})}).stdout.decode()
 # The keys of CSV and JSON are the same in every language and with either mark.
 cpu = ["cpu", "--multi", "10", "--fsb", "133.33", "--type", "Athlon XP"]
@@ -76,7 +86,7 @@ assert json.loads(run("--format", "json", "ram", "6")) == [{"clock_mhz": "166.67
 # "--name=" is the empty text, as "--name ''" is, and never takes the next argument: each option that takes
 # a value, followed by one that changes the output (status None: as "--name ''" gives, whatever that is).
 def outcome(*args):
-    done = subprocess.run([cli, *args], capture_output=True, text=True)
+    done = subprocess.run([*runner, cli, *args], capture_output=True, text=True)
     return done.returncode, done.stdout, done.stderr
 cpu = ["cpu", "--fsb", "100", "--multi", "10"]
 sweep = ["sweep", "--fsb", "100:101:1", "--multi", "10"]
@@ -136,7 +146,7 @@ PY
 for command in "" ram rating clock cfm m3h types cpu sweep help; do
   [ -z "$command" ] || grep -Eq "^\.B[IR]? (.*[ \"])?$command([ \"]|\$)" "$page" || fail "the man page lacks $command"
   # shellcheck disable=SC2086
-  for option in $("$cli" $command --help | grep -o -- '--[a-z-]*' | sort -u); do
+  for option in $("$@" "$cli" $command --help | grep -o -- '--[a-z-]*' | sort -u); do
     grep -q -- "$(echo "$option" | sed 's/-/\\\\-/g')" "$page" || fail "the man page lacks $command $option"
   done
 done

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The sweeps of quirvantor-cli at their edges, read back with csv and json:
-sweeps.py PROGRAM"""
+sweeps.py [RUNNER...] PROGRAM
+where a runner (an emulator and its options) starts each program of a cross build."""
 import csv
 import fcntl
 import io
@@ -23,7 +24,8 @@ import xml.etree.ElementTree as ET
 import zlib
 from decimal import Decimal
 
-CLI = sys.argv[1]
+CLI = sys.argv[-1]
+RUNNER = sys.argv[1:-1]
 failures = []
 # A shell starts a background job with SIGINT ignored, and a sweep keeps a
 # signal ignored as it found it: the sweeps here get it as from a terminal.
@@ -31,7 +33,7 @@ signal.signal(signal.SIGINT, signal.default_int_handler)
 
 
 def run(*args):
-    return subprocess.run([CLI, *args], capture_output=True, text=True)
+    return subprocess.run([*RUNNER, CLI, *args], capture_output=True, text=True)
 
 
 def check(name, condition, detail=""):
@@ -106,7 +108,7 @@ check("nominal", table[0][8] == "" and table[1][8] == "PCI AGP", table)
 with tempfile.TemporaryDirectory() as folder:
     svg = os.path.join(folder, "sweep.SVG")
     quiet = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
-    done = subprocess.run([CLI, "sweep", "--fsb", "100:220:1", "--multi", "10", "--plot", svg], capture_output=True,
+    done = subprocess.run([*RUNNER, CLI, "sweep", "--fsb", "100:220:1", "--multi", "10", "--plot", svg], capture_output=True,
                           text=True, env=quiet)
     check("svg plot, and nothing of Qt's", done.returncode == 0 and done.stderr == "", done.stderr)
     root = ET.parse(svg).getroot()
@@ -158,7 +160,7 @@ with tempfile.TemporaryDirectory() as folder:
     # Without its helper the sweep still writes every row, then fails to draw.
     lone = os.path.join(folder, "quirvantor-cli")
     shutil.copy(CLI, lone)
-    done = subprocess.run([lone, "--format", "csv", "sweep", "--fsb", "100:200:0.01", "--multi", "10", "--plot", svg],
+    done = subprocess.run([*RUNNER, lone, "--format", "csv", "sweep", "--fsb", "100:200:0.01", "--multi", "10", "--plot", svg],
                           capture_output=True, text=True)
     check("no helper: status", done.returncode == 1, (done.returncode, done.stderr))
     check("no helper: every row", len(done.stdout.splitlines()) == 10002, len(done.stdout.splitlines()))
@@ -170,7 +172,7 @@ with tempfile.TemporaryDirectory() as folder:
     with open(os.path.join(folder, "quirvantor-plot"), "w") as helper:
         helper.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > {record}.args\ncat > {record}\n")
     os.chmod(os.path.join(folder, "quirvantor-plot"), 0o755)
-    done = subprocess.run([lone, "--format", "csv", "sweep", "--fsb", "90:210:0.001", "--multi", "10", "--separate-agp",
+    done = subprocess.run([*RUNNER, lone, "--format", "csv", "sweep", "--fsb", "90:210:0.001", "--multi", "10", "--separate-agp",
                            "--agp-on", "1/1/1", "--pci-on", "0/0/0", "--plot", svg], capture_output=True, text=True)
     check("recorded", done.returncode == 0, done.stderr)
     sent = {}
@@ -198,7 +200,7 @@ with tempfile.TemporaryDirectory() as folder:
 # A long sweep shows its bar on a terminal, after a second, and on nothing
 # else. The sweep would take days; it is ended once the bar is there, or
 # after a few seconds without a terminal.
-endless = [CLI, "--format", "csv", "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
+endless = [*RUNNER, CLI, "--format", "csv", "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
 controller, terminal = pty.openpty()
 sweep = subprocess.Popen(endless, stdout=subprocess.DEVNULL, stderr=terminal)
 os.close(terminal)
@@ -255,7 +257,7 @@ class Screen:
 
 controller, terminal = pty.openpty()
 fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 130, 0, 0))
-sweep = subprocess.Popen([CLI, "sweep", "--fsb", "100:200:0.0001", "--multi", "13.5"], stdout=terminal,
+sweep = subprocess.Popen([*RUNNER, CLI, "sweep", "--fsb", "100:200:0.0001", "--multi", "13.5"], stdout=terminal,
                          stderr=terminal)
 os.close(terminal)
 
@@ -311,7 +313,7 @@ with tempfile.TemporaryDirectory() as folder:
         delay = rng.uniform(0, 0.3)
         plot = os.path.join(folder, f"cut{trial}.{'svg' if trial % 2 else 'png'}") if trial % 4 == 3 else None
         name = f"interrupted {kind} by {sent.name} {delay:.3f} s after its first byte, plot {plot} (seed {seed})"
-        sweep = subprocess.Popen([CLI, "--format", kind, "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
+        sweep = subprocess.Popen([*RUNNER, CLI, "--format", kind, "sweep", "--fsb", "0:1000000000:0.00001", "--multi", "10"]
                                  + (["--plot", plot] if plot else []), stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         out = [sweep.stdout.read(1)]
         reader = threading.Thread(target=lambda: out.append(sweep.stdout.read()))

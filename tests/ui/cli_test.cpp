@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line program against the main window: the same inputs give the
 // same texts, or the same messages.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QProcess>
 #include <QTest>
+#include <cerrno>
+#include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "ui/combo.h"
@@ -21,23 +31,73 @@ struct CliRun {
   QString out;
 };
 
+// Started by posix_spawn, not QProcess: QProcess starts a program by a clone
+// with CLONE_PIDFD, which qemu-user (the arm64 build's tests) refuses.
 CliRun RunCli(const char* mark, const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(QUIRVANTOR_CLI),
-                QStringList{QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--decimal-mark"),
-                            QString::fromLatin1(mark)} +
-                    arguments);
-  EXPECT_TRUE(process.waitForFinished(10000));
+  std::vector<std::string> words{QUIRVANTOR_CLI, "--format", "csv", "--decimal-mark", mark};
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
   CliRun run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipes";
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  close(err[1]);
+  // Both outputs read as they come, so that neither pipe fills; ten seconds
+  // at most, as a program that hangs must fail the test, not stop it.
+  QByteArray bytes[2];
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool finished = spawned == 0;
+  while (finished && (fds[0].fd >= 0 || fds[1].fd >= 0)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const int ready = left.count() > 0 ? poll(fds, 2, static_cast<int>(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) {
+      finished = false;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char chunk[4096];
+      const ssize_t n = read(fds[i].fd, chunk, sizeof chunk);
+      if (n > 0) {
+        bytes[i].append(chunk, n);
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+      }
+    }
+  }
+  for (const pollfd& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
+  if (spawned == 0) {
+    if (!finished) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  EXPECT_TRUE(finished) << (spawned == 0 ? "did not end within 10 s: " : "did not start: ") << QUIRVANTOR_CLI;
+  run.out = QString::fromUtf8(bytes[0]);
   const QString separator = *mark == ',' ? QStringLiteral(";") : QStringLiteral(",");
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   if (lines.size() == 2) {
     run.header = lines[0].split(separator);
     run.values = lines[1].split(separator);
   }
-  run.messages = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+  run.messages = QString::fromUtf8(bytes[1]).split(u'\n', Qt::SkipEmptyParts);
   return run;
 }
 

@@ -66,7 +66,6 @@ class Program {
       main_.Typed(control, text);
     }
     if (event == "settings") main_.SettingsChanged();
-    if (event == "close") main_.CloseRequest();
   }
 
   template <typename Dialog>
@@ -79,7 +78,6 @@ class Program {
       dialog.FormActivate();
     }
     if (event == "click") dialog.Click(control);
-    if (event == "close") dialog.CloseRequest();
   }
 
   char mark_;

@@ -184,10 +184,9 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.b.focused(), ("main", "BTNteiler"))
 
     def test_the_exit_says_goodbye_fades_out_and_leaves_a_way_back(self):
-        # The close button, or the caption's close box: the window system's close request.
         for language, goodbye, again, way in (
                 ("en", "Quirvantor has ended.", "Start again", "#main-BTNbeenden"),
-                ("de", "Quirvantor wurde beendet.", "Neu starten", "#w-main .caption .x")):
+                ("de", "Quirvantor wurde beendet.", "Neu starten", "#main-BTNbeenden")):
             with self.subTest(language=language, way=way):
                 # Two pages in the tab's history: the browser keeps the tab open.
                 self.b.open(self.site.url + "?first", LOCALES[language])

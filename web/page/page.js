@@ -121,13 +121,8 @@
     title.className = "title";
     title.id = "t-" + id;
     title.textContent = table.caption;
-    const x = document.createElement("button");
-    x.className = "x";
-    x.tabIndex = -1;
-    x.textContent = "\u00d7";
-    x.setAttribute("aria-label", "Close");
-    x.addEventListener("click", () => { if (!fading && !boxUp) send(id, "close"); });
-    caption.append(title, x);
+    // No buttons in the caption: the windows close through their own buttons.
+    caption.append(title);
     const client = document.createElement("div");
     client.className = "client";
     el.append(caption, client);

@@ -61,8 +61,12 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # Chromium keeps its crash reports under the user's configuration
+        # folder whatever the profile: here that is the profile too, so that
+        # nothing of a run stays in the home folder.
+        environment = {**os.environ, "XDG_CONFIG_HOME": self.profile, "XDG_CACHE_HOME": self.profile}
         try:
-            self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+            self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=environment), options=options)
         except Exception:
             shutil.rmtree(self.profile, ignore_errors=True)
             raise

@@ -7,6 +7,7 @@ import functools
 import http.server
 import os
 import shutil
+import sys
 import tempfile
 import threading
 import time
@@ -16,12 +17,16 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
+# The tests serve the site as scripts/run --web does, with the same types.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import serve  # noqa: E402
+
 
 class Site:
     """The site folder over HTTP on a free port of 127.0.0.1."""
 
     def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=folder)
+        handler = functools.partial(serve.Handler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
@@ -33,15 +38,6 @@ class Site:
             self.server.server_close()
             self.thread.join()
             self.thread = None
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
-
-    def log_message(self, *args):
-        pass
 
 
 class Browser:

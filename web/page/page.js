@@ -111,18 +111,24 @@
     }
   }
 
+  // A caption bar with its title and no buttons: the windows and boxes
+  // close through their own buttons.
+  function makeCaption(titleId, text) {
+    const bar = document.createElement("div");
+    bar.className = "caption";
+    const title = document.createElement("span");
+    title.className = "title";
+    title.id = titleId;
+    title.textContent = text;
+    bar.append(title);
+    return { bar, title };
+  }
+
   function buildWindow(id, table) {
     const el = document.createElement("div");
     el.className = "window";
     el.id = "w-" + id;
-    const caption = document.createElement("div");
-    caption.className = "caption";
-    const title = document.createElement("span");
-    title.className = "title";
-    title.id = "t-" + id;
-    title.textContent = table.caption;
-    // No buttons in the caption: the windows close through their own buttons.
-    caption.append(title);
+    const { bar: caption, title } = makeCaption("t-" + id, table.caption);
     const client = document.createElement("div");
     client.className = "client";
     el.append(caption, client);
@@ -507,13 +513,7 @@
     el.className = "window box";
     el.setAttribute("role", "alertdialog");
     el.setAttribute("aria-modal", "true");
-    const bar = document.createElement("div");
-    bar.className = "caption";
-    const title = document.createElement("span");
-    title.className = "title";
-    title.id = "box-caption";
-    title.textContent = caption;
-    bar.append(title);
+    const { bar, title } = makeCaption("box-caption", caption);
     const body = document.createElement("div");
     body.className = "body";
     if (kind === "error") {

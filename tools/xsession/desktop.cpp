@@ -37,9 +37,7 @@ bool Owned(xcb_connection_t* connection, xcb_atom_t selection) {
 }  // namespace
 
 Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
-  char home[] = "/tmp/quirvantor-desktop-XXXXXX";
-  if (!mkdtemp(home)) throw std::runtime_error("no home folder for the window manager");
-  home_ = home;
+  home_ = MakeTemporaryFolder("quirvantor-desktop");
   // Each part announces that it has taken over by owning its selection.
   try {
     if (parts.windowManager && std::strcmp(parts.windowManager, "kwin_x11") == 0) {

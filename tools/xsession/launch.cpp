@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <stdexcept>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -70,6 +72,13 @@ rusage Terminate(pid_t pid, double graceSeconds) {
   kill(-pid, SIGKILL);
   if (!reaped) wait4(pid, &status, 0, &usage);
   return usage;
+}
+
+std::string MakeTemporaryFolder(const std::string& name) {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + name + "-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder could be made for " + pattern);
+  return pattern;  // mkdtemp makes it 0700
 }
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {

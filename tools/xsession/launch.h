@@ -30,6 +30,11 @@ bool Reaped(pid_t pid, rusage& usage, int& status);
 // process has ended; reaps the process and returns its usage.
 rusage Terminate(pid_t pid, double graceSeconds);
 
+// A new folder, only the user's, named NAME-XXXXXX in TMPDIR (or /tmp):
+// everything a test desktop keeps goes where the run that started it looks
+// for what it left. Throws when none can be made.
+std::string MakeTemporaryFolder(const std::string& name);
+
 // The current environment with these variables replaced ("NAME=value") or
 // removed ("NAME").
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes);

@@ -11,9 +11,7 @@
 namespace xsession {
 
 SessionBus::SessionBus(double timeoutSeconds, const std::vector<std::string>& environment) {
-  char folder[] = "/tmp/quirvantor-bus-XXXXXX";
-  if (!mkdtemp(folder)) throw std::runtime_error("no folder for the session bus");
-  folder_ = folder;
+  folder_ = MakeTemporaryFolder("quirvantor-bus");
   const std::string socket = folder_ + "/bus";
   address_ = "unix:path=" + socket;
   std::vector<std::string> changes{"DISPLAY"};

@@ -30,9 +30,7 @@ bool Accepts(const std::string& path) {
 }  // namespace
 
 Weston::Weston() {
-  char folder[] = "/tmp/quirvantor-wayland-XXXXXX";
-  if (!mkdtemp(folder)) throw std::runtime_error("no runtime folder for weston");
-  runtimeDir_ = folder;  // mkdtemp makes it 0700
+  runtimeDir_ = MakeTemporaryFolder("quirvantor-wayland");
   pid_ = Spawn({"weston", "--backend=headless-backend.so", "--socket=" + socket_, "--idle-time=0"},
                EnvironmentWith({"XDG_RUNTIME_DIR=" + runtimeDir_, "DISPLAY", "WAYLAND_DISPLAY"}), true);
   const auto deadline = Clock::now() + Seconds(20);

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page as a user meets it in Chromium: the start-up step in both
-languages, the groups' results (rows of the desktop's case tables), what a
-box leaves on the screen, the fades, the divider dialog, the exit, Tab and
-keyboard-only use, the accessible names, offline use, a small screen and a
-page opened from disk. QUIRVANTOR_SITE names the site folder."""
+languages and no frame before it, the groups' results (rows of the
+desktop's case tables), what a box leaves on the screen, the fades, the
+divider dialog, the exit, Tab and keyboard-only use, the accessible names,
+offline use, a small screen and a page opened from disk. QUIRVANTOR_SITE
+names the site folder."""
 import os
 import pathlib
 import unittest
@@ -15,6 +16,44 @@ from browser import Browser, Site
 
 SITE = pathlib.Path(os.environ["QUIRVANTOR_SITE"])
 LOCALES = {"en": "en-US", "de": "de-DE"}
+
+# Put in before the page's scripts: runs the frame callbacks the page asks
+# for itself, then notes what the frame is about to paint: whether a window
+# is visible, whether a click on the CPU group's "=" or a key would reach
+# the main window, and the texts the start-up step writes.
+FRAME_RECORDER = """(() => {
+  const frames = [];
+  window.quirvantorFrames = frames;
+  const next = window.requestAnimationFrame.bind(window);
+  let asked = [];
+  window.requestAnimationFrame = (callback) => asked.push(callback);
+  const note = () => {
+    const main = document.getElementById("w-main");
+    if (!main) return;
+    const r = document.getElementById("main-BTNrechnen").getBoundingClientRect();
+    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    frames.push({
+      shown: [...document.querySelectorAll(".window")]
+        .some((w) => w.checkVisibility({opacityProperty: true, visibilityProperty: true})),
+      reached: main.contains(hit),
+      focused: main.contains(document.activeElement),
+      ready: "ready" in document.documentElement.dataset,
+      texts: [document.getElementById("t-main").textContent.trim(),
+              document.getElementById("main-BTNbeenden").textContent,
+              document.getElementById("main-COBfsb").value],
+    });
+  };
+  const frame = (now) => {
+    const asking = asked;
+    asked = [];
+    for (const callback of asking) {
+      try { callback(now); } catch (e) { setTimeout(() => { throw e; }); }
+    }
+    note();
+    next(frame);
+  };
+  next(frame);
+})();"""
 
 
 class Page(unittest.TestCase):
@@ -63,6 +102,22 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.b.control("EDITns").get_attribute("aria-label"), ns_name)
                 self.assertEqual(self.b.control("BTNbeenden").text, close)
                 self.assertNoErrorsLogged()
+
+    def test_no_frame_shows_or_lets_input_reach_an_unfinished_window(self):
+        rows = [("en", ["Vorelix", "Close", "133.33"]), ("de", ["Quirvantor", "Beenden", "133,33"])]
+        with self.b.before_scripts(FRAME_RECORDER):
+            for language, finished in rows:
+                with self.subTest(language=language):
+                    self.start(language)
+                    self.b.wait(lambda: self.b.js("return quirvantorFrames.filter(f => f.ready).length >= 3"),
+                                what="frames after the start-up step")
+                    frames = self.b.js("return quirvantorFrames")
+                    unfinished = [f for f in frames
+                                  if (f["shown"] or f["reached"] or f["focused"]) and f["texts"] != finished]
+                    self.assertEqual(unfinished, [])
+                    # It does come up, finished, and takes a click then.
+                    self.assertIn({"shown": True, "reached": True, "focused": True, "ready": True,
+                                   "texts": finished}, frames)
 
     def test_groups_give_the_desktops_results(self):
         # (language, what to type in order, button, field: expected text)

@@ -708,13 +708,15 @@
       module.ccall("quirvantor_mark", null, ["number"], [systemMark()]);
       send("main", "settings");
     });
-    startTimer();
-    const first = focusables(windows.main)[0];
-    if (first) first.focus();
     requestAnimationFrame(() => requestAnimationFrame(() => {
       send("main", "activate");
       document.documentElement.lang = module.ccall("quirvantor_german", "number", [], []) ? "de" : "en";
+      // The windows show from this frame on (style.css), and only now take
+      // the focus and the blink: no key or tick reaches them before.
       document.documentElement.dataset.ready = "";
+      startTimer();
+      const first = focusables(windows.main)[0];
+      if (first) first.focus();
       // When the main window is drawn and answers, for the benchmark.
       performance.mark("quirvantor-ready");
     }));

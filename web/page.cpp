@@ -116,9 +116,12 @@ EMSCRIPTEN_KEEPALIVE void quirvantor_placed(int left, int top, int width, int he
 
 EMSCRIPTEN_KEEPALIVE int quirvantor_german() { return web::program->german() ? 1 : 0; }
 
+// The page passes a typed text as UTF-8 bytes with its length, since a
+// pasted text may hold a NUL, which would end a C string early. The names
+// of windows, events and controls are the page's own and pass as C strings.
 EMSCRIPTEN_KEEPALIVE const char* quirvantor_event(const char* window, const char* event, const char* control,
-                                                  const char* text, int number) {
-  web::answer = web::program->event(window, event, control, text, number);
+                                                  const char* text, int length, int number) {
+  web::answer = web::program->event(window, event, control, {text, static_cast<std::size_t>(length)}, number);
   return web::answer.c_str();
 }
 

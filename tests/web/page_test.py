@@ -154,6 +154,18 @@ class Page(unittest.TestCase):
                 self.assertEqual({name: self.b.value(name) for name in expected}, expected)
                 self.assertIsNone(self.b.box())
 
+    def test_a_pasted_text_with_a_nul_is_no_number(self):
+        self.start("en")
+        self.click("EDITcfm")
+        partner = self.b.value("EDITmmmh")
+        self.b.cdp("Input.insertText", text="1\x002")
+        self.assertEqual(self.b.value("EDITcfm"), "1\x002")
+        self.b.control("EDITcfm").send_keys(Keys.TAB)
+        # The error box, as for any other text that is no number.
+        box = self.b.wait(self.b.box, what="the box")
+        self.assertEqual((box["caption"], box["icon"]), ("quirvantor", True))
+        self.assertEqual(self.b.value("EDITmmmh"), partner)
+
     def test_a_box_shows_what_came_before_it_and_holds_back_what_follows(self):
         # (language, typed, button, the box's text, error icon, fields while it is up, and after it)
         rows = [

@@ -37,9 +37,23 @@
 
   function send(win, event, control = "", text = "", number = 0) {
     if (ended || !module) return;
-    const answer = module.ccall("quirvantor_event", "string", ["string", "string", "string", "string", "number"],
-                                [win, event, control, text, number]);
+    const answer = withText(text, (at, length) => module.ccall("quirvantor_event", "string",
+      ["string", "string", "string", "number", "number", "number"], [win, event, control, at, length, number]));
     play(JSON.parse(answer), event === "timer");
+  }
+
+  // A text crosses to the module as UTF-8 bytes with their length: as a C
+  // string it would end at a NUL the user pasted.
+  const encoder = new TextEncoder();
+  function withText(text, call) {
+    const bytes = encoder.encode(text);
+    const at = module._malloc(Math.max(1, bytes.length));
+    try {
+      module.HEAPU8.set(bytes, at);
+      return call(at, bytes.length);
+    } finally {
+      module._free(at);
+    }
   }
 
   function systemMark() {

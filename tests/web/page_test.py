@@ -166,6 +166,19 @@ class Page(unittest.TestCase):
         self.assertEqual((box["caption"], box["icon"]), ("quirvantor", True))
         self.assertEqual(self.b.value("EDITmmmh"), partner)
 
+    def test_a_decimal_mark_other_than_point_or_comma_acts_as_the_point(self):
+        # Arabic and Persian write 1.5 as "١٫٥", with the mark U+066B.
+        for locale in ("ar-EG", "fa-IR"):
+            with self.subTest(locale=locale):
+                self.b.open(self.site.url, locale)
+                self.assertEqual(self.b.js("return new Intl.NumberFormat().formatToParts(1.5)"
+                                           ".find(p => p.type === 'decimal').value"), "\u066b")
+                self.type("EDITcfm", "35.5")
+                self.click("Button1")
+                self.assertIsNone(self.b.box())
+                self.assertEqual((self.b.value("EDITmmmh"), self.b.js("return document.documentElement.lang")),
+                                 ("60.35", "en"))
+
     def test_a_box_shows_what_came_before_it_and_holds_back_what_follows(self):
         # (language, typed, button, the box's text, error icon, fields while it is up, and after it)
         rows = [

@@ -56,10 +56,14 @@
     }
   }
 
+  // The locale's decimal mark as it writes it; the module maps it.
   function systemMark() {
     const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
-    const code = part && part.value.length === 1 ? part.value.charCodeAt(0) : 0;
-    return code < 128 ? code : 0;
+    return part ? part.value : "";
+  }
+
+  function passMark(entry) {
+    withText(systemMark(), (at, length) => module.ccall(entry, null, ["number", "number"], [at, length]));
   }
 
   // ---- playing a script -------------------------------------------------
@@ -711,7 +715,7 @@
     const fonts = loadFonts();
     module = await loadModule();
     tables = JSON.parse(module.ccall("quirvantor_tables", "string", [], []));
-    module.ccall("quirvantor_start", null, ["number"], [systemMark()]);
+    passMark("quirvantor_start");
     document.body.append(veil);
     for (const id of ["main", "teiler", "about"]) buildWindow(id, tables[id]);
     for (const w of Object.values(windows)) for (const p of w.pendingPopups || []) w.client.append(p);
@@ -719,7 +723,7 @@
     layout();
     addEventListener("resize", layout);
     addEventListener("languagechange", () => {
-      module.ccall("quirvantor_mark", null, ["number"], [systemMark()]);
+      passMark("quirvantor_mark");
       send("main", "settings");
     });
     requestAnimationFrame(() => requestAnimationFrame(() => {

@@ -55,6 +55,14 @@ FRAME_RECORDER = """(() => {
   next(frame);
 })();"""
 
+# Put in before the page's scripts: every frame's time is earlier than the
+# moment its callback was asked for, as when a busy page takes up a frame
+# that began before the task that asked for it.
+EARLY_FRAMES = """(() => {
+  const next = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => next((now) => callback(now - 250));
+})();"""
+
 
 class Page(unittest.TestCase):
     @classmethod
@@ -262,6 +270,23 @@ class Page(unittest.TestCase):
                 self.assertEqual((fade_out["from"], fade_out["to"], fade_out["levels"][-1]), (255, 0, 0))
                 self.assertEqual(fade_out["levels"], sorted(set(fade_out["levels"]), reverse=True))
                 self.assertEqual(self.b.focused(), ("main", "BTNteiler"))
+
+    def test_fade_levels_stay_within_0_to_255_when_a_frame_began_before_the_fade(self):
+        with self.b.before_scripts(EARLY_FRAMES):
+            self.start("en")
+            self.click("BTNteiler")
+            self.b.wait(lambda: len(self.fades()) == 1, what="the fade-in")
+            self.b.idle()
+            self.click("BTNteiler", "teiler")
+            self.b.wait(lambda: self.b.js("return document.getElementById('w-teiler').hidden"),
+                        what="the dialog to close")
+        fades = self.fades()
+        self.assertEqual([(f["from"], f["to"]) for f in fades], [(0, 255), (255, 0)])
+        for fade in fades:
+            with self.subTest(fade=(fade["from"], fade["to"])):
+                levels = fade["levels"]
+                self.assertEqual([level for level in levels if not 0 <= level <= 255], [])
+                self.assertEqual(levels[-1], fade["to"])
 
     def test_the_exit_says_goodbye_fades_out_and_leaves_a_way_back(self):
         for language, goodbye, again, way in (

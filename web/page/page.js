@@ -509,8 +509,10 @@
     played.push({ w: w.id, from, to, levels });
     const start = performance.now();
     const frame = (now) => {
-      const t = Math.min(1, (now - start) / FADE_MS);
-      const level = Math.round(from + (to - from) * t);
+      // A frame may have begun before the fade did: its time is then earlier
+      // than the start, and it shows the first level.
+      const t = Math.max(0, Math.min(1, (now - start) / FADE_MS));
+      const level = Math.max(0, Math.min(255, Math.round(from + (to - from) * t)));
       if (levels[levels.length - 1] !== level) levels.push(level);
       w.el.style.opacity = String(level / 255);
       if (t < 1) {

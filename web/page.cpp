@@ -17,6 +17,7 @@
 #include "forms/box_caption.h"
 #include "forms/main_form.h"
 #include "forms/teiler_form.h"
+#include "numtext/reading.h"
 #include "web/page_view.h"
 #include "web/tables.h"
 
@@ -104,11 +105,16 @@ EMSCRIPTEN_KEEPALIVE const char* quirvantor_tables() {
   return web::answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void quirvantor_start(int systemMark) {
-  web::program = std::make_unique<web::Program>(static_cast<char>(systemMark));
+// The browser's decimal mark as it writes it, in UTF-8 with its length,
+// mapped as the desktops map theirs: a mark other than "." or "," (the
+// Arabic "٫", say) acts as ".".
+EMSCRIPTEN_KEEPALIVE void quirvantor_start(const char* mark, int length) {
+  web::program = std::make_unique<web::Program>(numtext::SystemMarkOf({mark, static_cast<std::size_t>(length)}));
 }
 
-EMSCRIPTEN_KEEPALIVE void quirvantor_mark(int systemMark) { web::program->systemMark(static_cast<char>(systemMark)); }
+EMSCRIPTEN_KEEPALIVE void quirvantor_mark(const char* mark, int length) {
+  web::program->systemMark(numtext::SystemMarkOf({mark, static_cast<std::size_t>(length)}));
+}
 
 EMSCRIPTEN_KEEPALIVE void quirvantor_placed(int left, int top, int width, int height) {
   web::program->placed({left, top, width, height});
@@ -116,9 +122,12 @@ EMSCRIPTEN_KEEPALIVE void quirvantor_placed(int left, int top, int width, int he
 
 EMSCRIPTEN_KEEPALIVE int quirvantor_german() { return web::program->german() ? 1 : 0; }
 
+// The page passes a typed text as UTF-8 bytes with its length, since a
+// pasted text may hold a NUL, which would end a C string early. The names
+// of windows, events and controls are the page's own and pass as C strings.
 EMSCRIPTEN_KEEPALIVE const char* quirvantor_event(const char* window, const char* event, const char* control,
-                                                  const char* text, int number) {
-  web::answer = web::program->event(window, event, control, text, number);
+                                                  const char* text, int length, int number) {
+  web::answer = web::program->event(window, event, control, {text, static_cast<std::size_t>(length)}, number);
   return web::answer.c_str();
 }
 

@@ -76,6 +76,15 @@ class Browser:
     def cdp(self, command, **params):
         return self.driver.execute_cdp_cmd(command, params)
 
+    @contextlib.contextmanager
+    def before_scripts(self, source):
+        """Runs source in every document opened meanwhile, before any script of its own."""
+        added = self.cdp("Page.addScriptToEvaluateOnNewDocument", source=source)["identifier"]
+        try:
+            yield
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=added)
+
     def set_locale(self, locale):
         if locale == self.locale:
             return

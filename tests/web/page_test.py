@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page as a user meets it in Chromium: the start-up step in both
-languages, the groups' results (rows of the desktop's case tables), what a
-box leaves on the screen, the fades, the divider dialog, the exit, Tab and
-keyboard-only use, the accessible names, offline use, a small screen and a
-page opened from disk. QUIRVANTOR_SITE names the site folder."""
+languages and no frame before it, the groups' results (rows of the
+desktop's case tables), what a box leaves on the screen, the fades, the
+divider dialog, the exit, Tab and keyboard-only use, the accessible names,
+offline use, a small screen and a page opened from disk. QUIRVANTOR_SITE
+names the site folder."""
 import os
 import pathlib
 import unittest
@@ -15,6 +16,52 @@ from browser import Browser, Site
 
 SITE = pathlib.Path(os.environ["QUIRVANTOR_SITE"])
 LOCALES = {"en": "en-US", "de": "de-DE"}
+
+# Put in before the page's scripts: runs the frame callbacks the page asks
+# for itself, then notes what the frame is about to paint: whether a window
+# is visible, whether a click on the CPU group's "=" or a key would reach
+# the main window, and the texts the start-up step writes.
+FRAME_RECORDER = """(() => {
+  const frames = [];
+  window.quirvantorFrames = frames;
+  const next = window.requestAnimationFrame.bind(window);
+  let asked = [];
+  window.requestAnimationFrame = (callback) => asked.push(callback);
+  const note = () => {
+    const main = document.getElementById("w-main");
+    if (!main) return;
+    const r = document.getElementById("main-BTNrechnen").getBoundingClientRect();
+    const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    frames.push({
+      shown: [...document.querySelectorAll(".window")]
+        .some((w) => w.checkVisibility({opacityProperty: true, visibilityProperty: true})),
+      reached: main.contains(hit),
+      focused: main.contains(document.activeElement),
+      ready: "ready" in document.documentElement.dataset,
+      texts: [document.getElementById("t-main").textContent.trim(),
+              document.getElementById("main-BTNbeenden").textContent,
+              document.getElementById("main-COBfsb").value],
+    });
+  };
+  const frame = (now) => {
+    const asking = asked;
+    asked = [];
+    for (const callback of asking) {
+      try { callback(now); } catch (e) { setTimeout(() => { throw e; }); }
+    }
+    note();
+    next(frame);
+  };
+  next(frame);
+})();"""
+
+# Put in before the page's scripts: every frame's time is earlier than the
+# moment its callback was asked for, as when a busy page takes up a frame
+# that began before the task that asked for it.
+EARLY_FRAMES = """(() => {
+  const next = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => next((now) => callback(now - 250));
+})();"""
 
 
 class Page(unittest.TestCase):
@@ -64,6 +111,22 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.b.control("BTNbeenden").text, close)
                 self.assertNoErrorsLogged()
 
+    def test_no_frame_shows_or_lets_input_reach_an_unfinished_window(self):
+        rows = [("en", ["Vorelix", "Close", "133.33"]), ("de", ["Quirvantor", "Beenden", "133,33"])]
+        with self.b.before_scripts(FRAME_RECORDER):
+            for language, finished in rows:
+                with self.subTest(language=language):
+                    self.start(language)
+                    self.b.wait(lambda: self.b.js("return quirvantorFrames.filter(f => f.ready).length >= 3"),
+                                what="frames after the start-up step")
+                    frames = self.b.js("return quirvantorFrames")
+                    unfinished = [f for f in frames
+                                  if (f["shown"] or f["reached"] or f["focused"]) and f["texts"] != finished]
+                    self.assertEqual(unfinished, [])
+                    # It does come up, finished, and takes a click then.
+                    self.assertIn({"shown": True, "reached": True, "focused": True, "ready": True,
+                                   "texts": finished}, frames)
+
     def test_groups_give_the_desktops_results(self):
         # (language, what to type in order, button, field: expected text)
         rows = [
@@ -98,6 +161,31 @@ class Page(unittest.TestCase):
                 self.click(button)
                 self.assertEqual({name: self.b.value(name) for name in expected}, expected)
                 self.assertIsNone(self.b.box())
+
+    def test_a_pasted_text_with_a_nul_is_no_number(self):
+        self.start("en")
+        self.click("EDITcfm")
+        partner = self.b.value("EDITmmmh")
+        self.b.cdp("Input.insertText", text="1\x002")
+        self.assertEqual(self.b.value("EDITcfm"), "1\x002")
+        self.b.control("EDITcfm").send_keys(Keys.TAB)
+        # The error box, as for any other text that is no number.
+        box = self.b.wait(self.b.box, what="the box")
+        self.assertEqual((box["caption"], box["icon"]), ("quirvantor", True))
+        self.assertEqual(self.b.value("EDITmmmh"), partner)
+
+    def test_a_decimal_mark_other_than_point_or_comma_acts_as_the_point(self):
+        # Arabic and Persian write 1.5 as "١٫٥", with the mark U+066B.
+        for locale in ("ar-EG", "fa-IR"):
+            with self.subTest(locale=locale):
+                self.b.open(self.site.url, locale)
+                self.assertEqual(self.b.js("return new Intl.NumberFormat().formatToParts(1.5)"
+                                           ".find(p => p.type === 'decimal').value"), "\u066b")
+                self.type("EDITcfm", "35.5")
+                self.click("Button1")
+                self.assertIsNone(self.b.box())
+                self.assertEqual((self.b.value("EDITmmmh"), self.b.js("return document.documentElement.lang")),
+                                 ("60.35", "en"))
 
     def test_a_box_shows_what_came_before_it_and_holds_back_what_follows(self):
         # (language, typed, button, the box's text, error icon, fields while it is up, and after it)
@@ -182,6 +270,23 @@ class Page(unittest.TestCase):
                 self.assertEqual((fade_out["from"], fade_out["to"], fade_out["levels"][-1]), (255, 0, 0))
                 self.assertEqual(fade_out["levels"], sorted(set(fade_out["levels"]), reverse=True))
                 self.assertEqual(self.b.focused(), ("main", "BTNteiler"))
+
+    def test_fade_levels_stay_within_0_to_255_when_a_frame_began_before_the_fade(self):
+        with self.b.before_scripts(EARLY_FRAMES):
+            self.start("en")
+            self.click("BTNteiler")
+            self.b.wait(lambda: len(self.fades()) == 1, what="the fade-in")
+            self.b.idle()
+            self.click("BTNteiler", "teiler")
+            self.b.wait(lambda: self.b.js("return document.getElementById('w-teiler').hidden"),
+                        what="the dialog to close")
+        fades = self.fades()
+        self.assertEqual([(f["from"], f["to"]) for f in fades], [(0, 255), (255, 0)])
+        for fade in fades:
+            with self.subTest(fade=(fade["from"], fade["to"])):
+                levels = fade["levels"]
+                self.assertEqual([level for level in levels if not 0 <= level <= 255], [])
+                self.assertEqual(levels[-1], fade["to"])
 
     def test_the_exit_says_goodbye_fades_out_and_leaves_a_way_back(self):
         for language, goodbye, again, way in (

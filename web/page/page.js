@@ -37,15 +37,33 @@
 
   function send(win, event, control = "", text = "", number = 0) {
     if (ended || !module) return;
-    const answer = module.ccall("quirvantor_event", "string", ["string", "string", "string", "string", "number"],
-                                [win, event, control, text, number]);
+    const answer = withText(text, (at, length) => module.ccall("quirvantor_event", "string",
+      ["string", "string", "string", "number", "number", "number"], [win, event, control, at, length, number]));
     play(JSON.parse(answer), event === "timer");
   }
 
+  // A text crosses to the module as UTF-8 bytes with their length: as a C
+  // string it would end at a NUL the user pasted.
+  const encoder = new TextEncoder();
+  function withText(text, call) {
+    const bytes = encoder.encode(text);
+    const at = module._malloc(Math.max(1, bytes.length));
+    try {
+      module.HEAPU8.set(bytes, at);
+      return call(at, bytes.length);
+    } finally {
+      module._free(at);
+    }
+  }
+
+  // The locale's decimal mark as it writes it; the module maps it.
   function systemMark() {
     const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
-    const code = part && part.value.length === 1 ? part.value.charCodeAt(0) : 0;
-    return code < 128 ? code : 0;
+    return part ? part.value : "";
+  }
+
+  function passMark(entry) {
+    withText(systemMark(), (at, length) => module.ccall(entry, null, ["number", "number"], [at, length]));
   }
 
   // ---- playing a script -------------------------------------------------
@@ -491,8 +509,10 @@
     played.push({ w: w.id, from, to, levels });
     const start = performance.now();
     const frame = (now) => {
-      const t = Math.min(1, (now - start) / FADE_MS);
-      const level = Math.round(from + (to - from) * t);
+      // A frame may have begun before the fade did: its time is then earlier
+      // than the start, and it shows the first level.
+      const t = Math.max(0, Math.min(1, (now - start) / FADE_MS));
+      const level = Math.max(0, Math.min(255, Math.round(from + (to - from) * t)));
       if (levels[levels.length - 1] !== level) levels.push(level);
       w.el.style.opacity = String(level / 255);
       if (t < 1) {
@@ -697,7 +717,7 @@
     const fonts = loadFonts();
     module = await loadModule();
     tables = JSON.parse(module.ccall("quirvantor_tables", "string", [], []));
-    module.ccall("quirvantor_start", null, ["number"], [systemMark()]);
+    passMark("quirvantor_start");
     document.body.append(veil);
     for (const id of ["main", "teiler", "about"]) buildWindow(id, tables[id]);
     for (const w of Object.values(windows)) for (const p of w.pendingPopups || []) w.client.append(p);
@@ -705,16 +725,18 @@
     layout();
     addEventListener("resize", layout);
     addEventListener("languagechange", () => {
-      module.ccall("quirvantor_mark", null, ["number"], [systemMark()]);
+      passMark("quirvantor_mark");
       send("main", "settings");
     });
-    startTimer();
-    const first = focusables(windows.main)[0];
-    if (first) first.focus();
     requestAnimationFrame(() => requestAnimationFrame(() => {
       send("main", "activate");
       document.documentElement.lang = module.ccall("quirvantor_german", "number", [], []) ? "de" : "en";
+      // The windows show from this frame on (style.css), and only now take
+      // the focus and the blink: no key or tick reaches them before.
       document.documentElement.dataset.ready = "";
+      startTimer();
+      const first = focusables(windows.main)[0];
+      if (first) first.focus();
       // When the main window is drawn and answers, for the benchmark.
       performance.mark("quirvantor-ready");
     }));

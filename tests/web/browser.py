@@ -476,10 +476,6 @@ class Firefox(Browser):
             raise
 
     def launch(self, websocket):
-        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            # Focus and blur events as in a window that has the focus, which
-            # a headless one never gets.
-            prefs.write('user_pref("focusmanager.testmode", true);\n')
         environment = {**os.environ, "HOME": self.profile, "TMPDIR": self.profile,
                        "XDG_CONFIG_HOME": self.profile, "XDG_CACHE_HOME": self.profile}
         environment.pop("DISPLAY", None)

@@ -36,7 +36,7 @@ PATH="$fake:$PATH" "$scripts/install-deps" --tests >/dev/null 2>&1
 for p in qt6-base-dev $testing; do has "$p" || fail "install-deps --tests did not ask for $p"; done
 
 # The page: building it needs emscripten, testing it the browser, serving it neither.
-browser="chromium chromium-driver python3-selenium"
+browser="chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver xvfb locales"
 rm -f "$fake/asked"
 PATH="$fake:$PATH" "$scripts/run" --web >/dev/null 2>&1 && fail "scripts/run --web went on without cmake"
 has emscripten || fail "scripts/run --web did not ask for emscripten: $(asked | tr '\n' ' ')"

@@ -1,20 +1,23 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The page as a user meets it in Chromium: the start-up step in both
+"""The page as a user meets it in a browser: the start-up step in both
 languages and no frame before it, the groups' results (rows of the
 desktop's case tables), what a box leaves on the screen, the fades, the
 divider dialog, the exit, Tab and keyboard-only use, the accessible names,
 offline use, a small screen and a page opened from disk. QUIRVANTOR_SITE
-names the site folder."""
+names the site folder, QUIRVANTOR_BROWSER the engine: chromium (the
+default), firefox or webkit."""
 import os
 import pathlib
+import sys
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, Site
+from browser import ENGINES, Site
 
 SITE = pathlib.Path(os.environ["QUIRVANTOR_SITE"])
+ENGINE = os.environ.get("QUIRVANTOR_BROWSER", "chromium")
 LOCALES = {"en": "en-US", "de": "de-DE"}
 
 # Put in before the page's scripts: runs the frame callbacks the page asks
@@ -65,10 +68,15 @@ EARLY_FRAMES = """(() => {
 
 
 class Page(unittest.TestCase):
+    def setUp(self):
+        fault = self.b.known_faults.get(self._testMethodName)
+        if fault:
+            print(f"\n  a known fault of the page in {self.b.name}, expected to fail: {fault}", file=sys.stderr)
+
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE)
-        cls.browser = Browser()
+        cls.browser = ENGINES[ENGINE]()
         cls.b = cls.browser
 
     @classmethod
@@ -90,8 +98,8 @@ class Page(unittest.TestCase):
         self.b.idle()
 
     def assertNoErrorsLogged(self):
-        severe = [e for e in self.b.driver.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(severe, [])
+        with self.subTest(step="no errors logged"):
+            self.assertEqual(self.b.errors(), [])
 
     def test_start_up_takes_the_language_of_the_locales_decimal_mark(self):
         rows = [
@@ -103,7 +111,7 @@ class Page(unittest.TestCase):
                 self.start(language)
                 self.assertEqual(self.b.js("return document.documentElement.lang"), lang)
                 self.assertEqual(self.b.js("return document.getElementById('t-main').textContent"), title)
-                self.assertEqual(self.b.driver.title, title)
+                self.assertEqual(self.b.title(), title)
                 self.assertEqual(self.b.value("COBfsb"), fsb)
                 self.assertEqual(self.b.js("return [...document.querySelectorAll('#w-main .label')]"
                                            ".find(l => l.textContent === arguments[0]) !== undefined", multi), True)
@@ -166,7 +174,7 @@ class Page(unittest.TestCase):
         self.start("en")
         self.click("EDITcfm")
         partner = self.b.value("EDITmmmh")
-        self.b.cdp("Input.insertText", text="1\x002")
+        self.b.insert_text("1\x002")
         self.assertEqual(self.b.value("EDITcfm"), "1\x002")
         self.b.control("EDITcfm").send_keys(Keys.TAB)
         # The error box, as for any other text that is no number.
@@ -214,7 +222,7 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.b.js("""const r = document.getElementById('main-BTNumrechnen')
                     .getBoundingClientRect(); const hit = document.elementFromPoint(r.x + 5, r.y + 5);
                     return hit.closest('#w-main') !== null;"""), False)
-                self.b.driver.switch_to.active_element.send_keys(Keys.ENTER)
+                self.b.active().send_keys(Keys.ENTER)
                 self.b.wait(lambda: self.b.box() is None, what="the box to go")
                 self.assertEqual({name: self.b.value(name) for name in after}, after)
                 self.assertEqual(self.b.focused(), ("main", button))
@@ -225,7 +233,7 @@ class Page(unittest.TestCase):
                 self.type("EDITmhz", "abc")
                 self.b.control("BTNrating").click()
                 self.b.wait(self.b.box, what="the box")
-                self.b.driver.switch_to.active_element.send_keys(key)
+                self.b.active().send_keys(key)
                 self.b.wait(lambda: self.b.box() is None, what="the box to go")
 
     def fades(self):
@@ -242,7 +250,11 @@ class Page(unittest.TestCase):
                 self.assertEqual((fade_in["w"], fade_in["from"], fade_in["to"]), ("teiler", 0, 255))
                 levels = fade_in["levels"]
                 # One level a frame, rising, from 0 to 255, seen on many frames.
-                self.assertEqual((levels[0] <= 30, levels[-1]), (True, 255))
+                self.assertEqual(levels[-1], 255)
+                with self.subTest(step="the first frame near 0"):
+                    if self.b.late_first_frame:
+                        self.skipTest(self.b.late_first_frame)
+                    self.assertLessEqual(levels[0], 30)
                 self.assertEqual(levels, sorted(set(levels)))
                 self.assertGreater(len(levels), 5)
                 geometry = self.b.js("""const m = document.getElementById('w-main').getBoundingClientRect();
@@ -296,7 +308,7 @@ class Page(unittest.TestCase):
                 # Two pages in the tab's history: the browser keeps the tab open.
                 self.b.open(self.site.url + "?first", LOCALES[language])
                 self.start(language)
-                self.b.driver.find_element("css selector", way).click()
+                self.b.find(way).click()
                 self.b.wait(lambda: self.b.js("return document.getElementById('t-main')?.textContent") == "BYE BYE!"
                             or "ended" in self.b.js("return document.body.innerHTML"), what="the exit")
                 self.b.wait(lambda: self.b.js("return document.querySelector('.ended') !== null"), what="the end")
@@ -316,8 +328,8 @@ class Page(unittest.TestCase):
                 self.type(name, typed)
                 self.assertEqual(self.b.value(name), kept)
                 field = self.b.control(name)
-                self.assertEqual([field.get_dom_attribute(a) for a in ("inputmode", "autocorrect", "autocapitalize",
-                                                                    "spellcheck", "autocomplete")],
+                self.assertEqual(self.b.js("return ['inputmode', 'autocorrect', 'autocapitalize', 'spellcheck', "
+                                           "'autocomplete'].map(a => arguments[0].getAttribute(a))", field),
                                  ["decimal", "off", "off", "false", "off"])
         # A field that became the output of its pair takes a result of any length.
         self.type("EDITmhz", "999999")
@@ -331,7 +343,7 @@ class Page(unittest.TestCase):
                 caption = lambda: self.b.js("return document.getElementById('t-main').textContent")  # noqa: E731
                 self.b.wait(lambda: caption() != title, timeout=5, what="the blink")
                 self.assertEqual(caption(), " " * blanks + title)
-                self.assertEqual(self.b.driver.title, title)
+                self.assertEqual(self.b.title(), title)
                 self.b.wait(lambda: caption() == title, timeout=5, what="the blink back")
 
     def test_tab_goes_round_the_window_in_the_tables_order(self):
@@ -342,7 +354,7 @@ class Page(unittest.TestCase):
         seen = []
         for _ in range(len(main) + 1):
             seen.append(self.b.focused())
-            self.b.driver.switch_to.active_element.send_keys(Keys.TAB)
+            self.b.active().send_keys(Keys.TAB)
         self.assertEqual(seen, [("main", name) for name in main + main[:1]])
         # The divider dialog keeps Tab to itself.
         self.b.control("BTNteiler").send_keys(Keys.ENTER)
@@ -352,12 +364,12 @@ class Page(unittest.TestCase):
         seen = []
         for _ in range(len(teiler) + 1):
             seen.append(self.b.focused())
-            self.b.driver.switch_to.active_element.send_keys(Keys.TAB)
+            self.b.active().send_keys(Keys.TAB)
         self.assertEqual(seen, [("teiler", name) for name in teiler + teiler[:1]])
 
     def test_keyboard_alone_calculates_and_picks_from_the_lists(self):
         self.start("de")
-        active = lambda: self.b.driver.switch_to.active_element  # noqa: E731
+        active = lambda: self.b.active()  # noqa: E731
         for _ in range(9):
             active().send_keys(Keys.TAB)
         active().send_keys("10")                  # EDITmulti
@@ -384,7 +396,7 @@ class Page(unittest.TestCase):
             else:
                 self.b.js("document.querySelector('#main-COBcputyp + .drop').dispatchEvent("
                           "new MouseEvent('mousedown', {bubbles: true}))")
-                self.b.driver.find_element("id", "main-COBcputyp-list-0").click()
+                self.b.find("#main-COBcputyp-list-0").click()
             self.assertEqual(self.b.control("COBcputyp").get_attribute("aria-expanded"), "false")
             voltages[way] = (self.b.value("COBcputyp"), self.b.value("EDITvcore"))
         self.assertNotEqual(voltages["keys"][1], "")
@@ -397,8 +409,8 @@ class Page(unittest.TestCase):
         self.assertEqual(self.b.value("EDITvcore"), "")
         self.b.js("document.querySelector('#main-COBcputyp + .drop').dispatchEvent("
                   "new MouseEvent('mousedown', {bubbles: true}))")
-        name = self.b.driver.find_element("id", "main-COBcputyp-list-0").text
-        self.b.driver.find_element("id", "main-COBcputyp-list-0").click()
+        name = self.b.find("#main-COBcputyp-list-0").text
+        self.b.find("#main-COBcputyp-list-0").click()
         voltage = self.b.value("EDITvcore")
         self.assertNotEqual(voltage, "")
         closings = {
@@ -406,7 +418,7 @@ class Page(unittest.TestCase):
             "Alt+Up": lambda field: field.send_keys(Keys.ALT, Keys.ARROW_UP),
             "F4": lambda field: field.send_keys(Keys.F4),
             "Tab": lambda field: field.send_keys(Keys.TAB),
-            "a click outside": lambda field: self.b.driver.find_element("css selector", "#w-main .caption").click(),
+            "a click outside": lambda field: self.b.find("#w-main .caption").click(),
         }
         for way, close in closings.items():
             with self.subTest(way=way):
@@ -422,7 +434,7 @@ class Page(unittest.TestCase):
 
     def test_a_fade_holds_the_input(self):
         self.start("en")
-        held = self.b.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+        held = self.b.js_async("""const done = arguments[arguments.length - 1];
             document.getElementById('main-BTNteiler').click();
             const probe = () => {
               const veil = document.querySelector('.veil[style*="z-index: 100"]');
@@ -437,9 +449,8 @@ class Page(unittest.TestCase):
         self.b.idle()
         self.assertIsNone(self.b.js("return document.querySelector('.veil[style*=\"z-index: 100\"]')"))
 
-    def ax_nodes(self):
-        nodes = self.b.cdp("Accessibility.getFullAXTree")["nodes"]
-        return {(n.get("role", {}).get("value"), n.get("name", {}).get("value")) for n in nodes}
+    def assertAccessible(self, role, name):
+        self.assertTrue(self.b.accessible(role, name), f"no {role} named {name!r} in the accessibility tree")
 
     def test_screen_readers_hear_the_tables_names(self):
         for language, expected in (
@@ -449,17 +460,18 @@ class Page(unittest.TestCase):
                         ("button", "CPU: Takte und Abwärme berechnen")])):
             with self.subTest(language=language):
                 self.start(language)
-                nodes = self.ax_nodes()
-                for node in expected:
-                    self.assertIn(node, nodes)
+                for role, name in expected:
+                    self.assertAccessible(role, name)
                 self.click("BTNteiler")
                 self.b.idle()
-                self.assertIn(("dialog", "Divider" if language == "en" else "Teiler"), self.ax_nodes())
+                self.assertAccessible("dialog", "Divider" if language == "en" else "Teiler")
+
+    def test_screen_readers_hear_the_error_box(self):
         self.start("en")
         self.type("EDITmhz", "abc")
         self.b.control("BTNrating").click()
         self.b.wait(self.b.box, what="the box")
-        self.assertIn(("alertdialog", "quirvantor"), self.ax_nodes())
+        self.assertAccessible("alertdialog", "quirvantor")
 
     def test_nothing_leaves_the_origin_and_the_page_works_offline(self):
         self.start("en")
@@ -467,10 +479,11 @@ class Page(unittest.TestCase):
                     what="the service worker")
         origins = self.b.js("return performance.getEntriesByType('resource').map(e => new URL(e.name).origin)")
         self.assertEqual(set(origins) - {self.site.url.rstrip("/")}, set())
-        self.assertEqual(self.b.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        with self.subTest(step="installable"):
+            self.assertEqual(self.b.installability_errors(), [])
         self.site.stop()
         try:
-            self.b.driver.refresh()
+            self.b.reload()
             self.b.wait_ready()
             self.type("EDITns", "5")
             self.click("BTNumrechnen")
@@ -479,17 +492,14 @@ class Page(unittest.TestCase):
             self.__class__.site = Site(SITE)
 
     def test_a_narrow_screen_shows_the_whole_window_scaled(self):
-        self.b.cdp("Emulation.setDeviceMetricsOverride", width=240, height=320, deviceScaleFactor=1, mobile=True)
-        try:
+        with self.b.viewport(240, 320) as (screen, _):
             self.start("en")
             width = self.b.js("return document.getElementById('w-main').getBoundingClientRect().right")
-            self.assertLessEqual(width, 240)
-            self.assertLessEqual(self.b.js("return document.documentElement.scrollWidth"), 240)
+            self.assertLessEqual(width, screen)
+            self.assertLessEqual(self.b.js("return document.documentElement.scrollWidth"), screen)
             self.type("EDITns", "5")
             self.click("BTNumrechnen")
             self.assertEqual(self.b.value("EDITnsmhz"), "200")
-        finally:
-            self.b.cdp("Emulation.clearDeviceMetricsOverride")
 
     def test_opened_from_disk_it_works_too(self):
         self.b.open((SITE / "index.html").resolve().as_uri(), "de-DE")
@@ -498,6 +508,10 @@ class Page(unittest.TestCase):
         self.assertEqual(self.b.value("EDITnsmhz"), "166,67")
         self.assertNoErrorsLogged()
 
+
+# What the page does wrong in this engine: those tests are to fail, until it is mended.
+for name in ENGINES[ENGINE].known_faults:
+    setattr(Page, name, unittest.expectedFailure(getattr(Page, name)))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -7,14 +7,14 @@ window with its drawn frame, as headless Chromium draws it."""
 import pathlib
 import sys
 
-from browser import Browser, Site
+from browser import Chromium, Site
 
 
 def main():
     site_folder, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
     site = Site(site_folder)
-    browser = Browser(640, 640)
+    browser = Chromium(640, 640)
     try:
         for language, locale in (("en", "en-US"), ("de", "de-DE")):
             for window, button in (("main", None), ("teiler", "BTNteiler"), ("about", "BTNabout")):

@@ -43,18 +43,18 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
   // Each part announces that it has taken over by owning its selection.
   try {
     if (parts.windowManager && std::strcmp(parts.windowManager, "kwin_x11") == 0) {
-      startKWin();
-    } else if (parts.windowManager) {
-      windowManager_ = startOwner(parts.windowManager, "WM_S0");
+      startKWin(parts.compositor);
+    } else {
+      if (parts.windowManager) windowManager_ = startOwner(parts.windowManager, "WM_S0");
+      if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
     }
-    if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
   } catch (...) {
     stop();
     throw;
   }
 }
 
-void Desktop::startKWin() {
+void Desktop::startKWin(bool composited) {
   // KWin and the services its bus starts for it (the global shortcuts'
   // daemon among them) keep their settings and sockets in the desktop's
   // home: in the user's they would outlive the desktop, and Qt would make
@@ -68,12 +68,14 @@ void Desktop::startKWin() {
   // here, so that it meets no desktop of the user's.
   bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);
   std::vector<std::string> changes = environment;
-  // Its compositor is off, since the desktop's is xcompmgr under every
-  // manager: KWin's own, with OpenGL on llvmpipe under Xvfb, draws a newly
-  // shown dialog as a black box and none of its fade.
-  changes.insert(changes.end(),
-                 {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
-  windowManager_ = startOwner("kwin_x11", "WM_S0", changes);
+  changes.insert(changes.end(), {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "QT_QPA_PLATFORM=xcb"});
+  // KWin composites itself, with OpenGL on llvmpipe under Xvfb, as on a
+  // KDE desktop; its compositor comes up a moment after the manager, and
+  // the desktop is ready once both have.
+  if (!composited) changes.emplace_back("KWIN_COMPOSE=N");
+  const pid_t kwin = startOwner("kwin_x11", "WM_S0", changes);
+  if (composited) awaitOwner(kwin, "kwin_x11's compositor", "_NET_WM_CM_S0");
+  windowManager_ = kwin;
 }
 
 Desktop::~Desktop() { stop(); }
@@ -92,6 +94,11 @@ pid_t Desktop::startOwner(const char* program, const char* selection, const std:
   changes.insert(changes.end(), environment.begin(), environment.end());
   const pid_t pid = Spawn({program}, EnvironmentWith(changes), true);
   if (pid < 0) throw std::runtime_error("fork failed");
+  awaitOwner(pid, program, selection);
+  return pid;
+}
+
+void Desktop::awaitOwner(pid_t pid, const std::string& part, const char* selection) const {
   xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
   const xcb_atom_t atom = Atom(connection, selection);
   const auto deadline = Clock::now() + Seconds(kStartSeconds);
@@ -99,19 +106,18 @@ pid_t Desktop::startOwner(const char* program, const char* selection, const std:
   while (!Owned(connection, atom)) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
-      failure = std::string(program) + " ended at start (is it installed?)";
+      failure = part + " ended at start (is it installed?)";
       break;
     }
     if (Clock::now() > deadline) {
       Terminate(pid, 1);
-      failure = std::string(program) + " did not start in time";
+      failure = part + " did not start in time";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   xcb_disconnect(connection);
   if (!failure.empty()) throw std::runtime_error(failure);
-  return pid;
 }
 
 }  // namespace xsession

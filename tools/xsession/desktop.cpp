@@ -62,13 +62,17 @@ void Desktop::startKWin(bool composited) {
   const std::string runtime = home_ + "/runtime";
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  const std::vector<std::string> environment{"HOME=" + home_, "XDG_RUNTIME_DIR=" + runtime, "XDG_CONFIG_HOME",
-                                             "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+  // The bus starts those services on the desktop's display: the global
+  // shortcuts' daemon aborts without one, and KWin then waits some 15
+  // seconds for it before its compositor comes up.
+  const std::vector<std::string> environment{
+      "HOME=" + home_,   "XDG_RUNTIME_DIR=" + runtime, "DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb",
+      "XDG_CONFIG_HOME", "XDG_DATA_HOME",              "XDG_CACHE_HOME"};
   // KWin talks to the session's other parts over D-Bus: on a bus of its own
   // here, so that it meets no desktop of the user's.
   bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);
   std::vector<std::string> changes = environment;
-  changes.insert(changes.end(), {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "QT_QPA_PLATFORM=xcb"});
+  changes.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_->address());
   // KWin composites itself, with OpenGL on llvmpipe under Xvfb, as on a
   // KDE desktop; its compositor comes up a moment after the manager, and
   // the desktop is ready once both have.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 #include <stdexcept>
 
 namespace ui {
@@ -23,6 +24,16 @@ bool CheckedOf(const QWidget* control) {
   const auto* button = qobject_cast<const QAbstractButton*>(control);
   if (!button) throw std::logic_error("nothing to tick in " + Utf8(control->objectName()));
   return button->isChecked();
+}
+
+void SetCaption(QWidget* window, const QString& caption) {
+  window->setWindowTitle(caption);
+  QWindow* handle = window->windowHandle();
+  if (!handle) return;  // made later with the plain caption
+  qsizetype blanks = 0;
+  while (blanks < caption.size() && caption[blanks] == u' ') ++blanks;
+  if (blanks == 0) return;
+  handle->setTitle(QStringLiteral("\u200B ").repeated(blanks) + caption.mid(blanks));
 }
 
 void SetAccessibleName(QWidget* control, const QString& name) {

@@ -18,6 +18,12 @@ std::string TextOf(const QWidget* control);
 bool CheckedOf(const QWidget* control);
 // A list is heard by its text on Linux: its edit field is named as well.
 void SetAccessibleName(QWidget* control, const QString& name);
+// The window keeps the caption as its title; the window system is handed
+// one that looks the same, with a zero-width space before each leading
+// blank. KWin drops the leading blanks, no-break and figure spaces as
+// well, and would show the caption that the blink pushes right where it
+// was; blanks kept apart by another character it leaves as they are.
+void SetCaption(QWidget* window, const QString& caption);
 
 template <typename View>
 class WidgetView : public View {
@@ -32,7 +38,7 @@ class WidgetView : public View {
   void setAccessibleName(std::string_view control, std::string_view name) override {
     SetAccessibleName(Control<QWidget>(window_, control), FromUtf8(name));
   }
-  void setCaption(std::string_view caption) override { window_->setWindowTitle(FromUtf8(caption)); }
+  void setCaption(std::string_view caption) override { SetCaption(window_, FromUtf8(caption)); }
   void setOpacity(int alpha) override { ShowOpacity(window_, alpha); }
   void showBox(behaviour::Box kind, std::string_view caption, std::string_view text) override {
     ShowBox(window_, kind, caption, text);

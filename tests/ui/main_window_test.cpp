@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "fixture.h"
 
@@ -92,8 +94,14 @@ TEST_F(MainWindow, TitleBlinksBetweenPlainAndPushedRight) {
     EXPECT_EQ(timer->interval(), 2000);
     main->behaviour().Timer1Timer();
     EXPECT_EQ(main->windowTitle(), QString(row.blanks, u' ') + row.plain);
+    // The window system's title shows the same, and its blanks survive a
+    // window manager that collapses each run of blanks (KWin).
+    const QString shown = main->windowHandle()->title();
+    EXPECT_EQ(QString(shown).remove(u'\u200B'), main->windowTitle());
+    EXPECT_EQ(shown.simplified().count(u' '), row.blanks);
     main->behaviour().Timer1Timer();
     EXPECT_EQ(main->windowTitle(), row.plain);
+    EXPECT_EQ(main->windowHandle()->title(), row.plain);
   }
 }
 

@@ -36,6 +36,7 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
     const QRect area(x().clientOrigin(WindowOf(main)), main->size());
     ASSERT_TRUE(waitUntilStill(area));
     std::vector<std::uint64_t> in, out;
+    std::uint64_t shown = 0;
     int stepsIn = 0, stepsOut = 0;
     auto recorder = std::make_unique<BrightnessRecorder>(Display(), area);
     auto steps = std::make_unique<OpacityRecorder>(Display(), WindowOf(dialog));
@@ -44,6 +45,7 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
       // The compositor's last frames of the fade-in belong to it, not to the fade-out.
       EXPECT_TRUE(waitUntilStill(area));
       in = recorder->stop();
+      shown = x().brightness(area);
       stepsIn = steps->stop();
       recorder = std::make_unique<BrightnessRecorder>(Display(), area);
       steps = std::make_unique<OpacityRecorder>(Display(), WindowOf(dialog));
@@ -52,7 +54,10 @@ TEST_F(Dialogs, BothFadeInAndOutOnTheScreen) {
     click(opener(dialog));
     SyncProgram();
     stepsOut = steps->stop();
-    // The compositor draws the last steps a moment after the program made them.
+    // The compositor draws the last steps a moment after the program made
+    // them; a busy one (KWin's on two cores) draws nothing of the fade for
+    // longer than the screen takes to count as still.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x().brightness(area) != shown; }, 5000));
     EXPECT_TRUE(waitUntilStill(area));
     out = recorder->stop();
     EXPECT_NE(in.back(), in.front());  // the dialog is there

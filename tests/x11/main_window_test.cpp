@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "desktop_fixture.h"
 #include "recorder.h"
@@ -51,6 +52,22 @@ TEST_F(MainWindow, TheExitFadesOutOnTheScreen) {
   EXPECT_GE(steps.stop(), 255);
   EXPECT_TRUE(waitUntilStill(area));
   EXPECT_GE(DistinctLevels(recorder.stop()), 3u);
+}
+
+TEST_F(MainWindow, TheBlinkMovesTheCaptionInTheTitleBar) {
+  startActive();
+  main->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // the test blinks
+  if (main->windowTitle() != QStringLiteral("Vorelix")) main->behaviour().Timer1Timer();
+  ASSERT_TRUE(settle());  // the window manager has framed the window
+  const QRect outer = frame(main);
+  const QRect bar(outer.topLeft(), QPoint(outer.right(), x().clientOrigin(WindowOf(main)).y() - 1));
+  ASSERT_GT(bar.height(), 0);
+  ASSERT_TRUE(waitUntilStill(bar));
+  const std::vector<std::uint8_t> plain = x().image(bar);
+  main->behaviour().Timer1Timer();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return x().image(bar) != plain; }, 5000)) << "pushed right";
+  main->behaviour().Timer1Timer();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return x().image(bar) == plain; }, 5000)) << "back in place";
 }
 
 TEST_F(MainWindow, AfterABoxOrADialogTheKeysReachTheMainWindowAgain) {

@@ -41,18 +41,18 @@ Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
   // Each part announces that it has taken over by owning its selection.
   try {
     if (parts.windowManager && std::strcmp(parts.windowManager, "kwin_x11") == 0) {
-      startKWin();
-    } else if (parts.windowManager) {
-      windowManager_ = startOwner(parts.windowManager, "WM_S0");
+      startKWin(parts.compositor);
+    } else {
+      if (parts.windowManager) windowManager_ = startOwner(parts.windowManager, "WM_S0");
+      if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
     }
-    if (parts.compositor) compositor_ = startOwner("xcompmgr", "_NET_WM_CM_S0");
   } catch (...) {
     stop();
     throw;
   }
 }
 
-void Desktop::startKWin() {
+void Desktop::startKWin(bool composited) {
   // KWin and the services its bus starts for it (the global shortcuts'
   // daemon among them) keep their settings and sockets in the desktop's
   // home: in the user's they would outlive the desktop, and Qt would make
@@ -60,18 +60,24 @@ void Desktop::startKWin() {
   const std::string runtime = home_ + "/runtime";
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  const std::vector<std::string> environment{"HOME=" + home_, "XDG_RUNTIME_DIR=" + runtime, "XDG_CONFIG_HOME",
-                                             "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+  // The bus starts those services on the desktop's display: the global
+  // shortcuts' daemon aborts without one, and KWin then waits some 15
+  // seconds for it before its compositor comes up.
+  const std::vector<std::string> environment{
+      "HOME=" + home_,   "XDG_RUNTIME_DIR=" + runtime, "DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb",
+      "XDG_CONFIG_HOME", "XDG_DATA_HOME",              "XDG_CACHE_HOME"};
   // KWin talks to the session's other parts over D-Bus: on a bus of its own
   // here, so that it meets no desktop of the user's.
   bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);
   std::vector<std::string> changes = environment;
-  // Its compositor is off, since the desktop's is xcompmgr under every
-  // manager: KWin's own, with OpenGL on llvmpipe under Xvfb, draws a newly
-  // shown dialog as a black box and none of its fade.
-  changes.insert(changes.end(),
-                 {"DBUS_SESSION_BUS_ADDRESS=" + bus_->address(), "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb"});
-  windowManager_ = startOwner("kwin_x11", "WM_S0", changes);
+  changes.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_->address());
+  // KWin composites itself, with OpenGL on llvmpipe under Xvfb, as on a
+  // KDE desktop; its compositor comes up a moment after the manager, and
+  // the desktop is ready once both have.
+  if (!composited) changes.emplace_back("KWIN_COMPOSE=N");
+  const pid_t kwin = startOwner("kwin_x11", "WM_S0", changes);
+  if (composited) awaitOwner(kwin, "kwin_x11's compositor", "_NET_WM_CM_S0");
+  windowManager_ = kwin;
 }
 
 Desktop::~Desktop() { stop(); }
@@ -90,6 +96,11 @@ pid_t Desktop::startOwner(const char* program, const char* selection, const std:
   changes.insert(changes.end(), environment.begin(), environment.end());
   const pid_t pid = Spawn({program}, EnvironmentWith(changes), true);
   if (pid < 0) throw std::runtime_error("fork failed");
+  awaitOwner(pid, program, selection);
+  return pid;
+}
+
+void Desktop::awaitOwner(pid_t pid, const std::string& part, const char* selection) const {
   xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
   const xcb_atom_t atom = Atom(connection, selection);
   const auto deadline = Clock::now() + Seconds(kStartSeconds);
@@ -97,19 +108,18 @@ pid_t Desktop::startOwner(const char* program, const char* selection, const std:
   while (!Owned(connection, atom)) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
-      failure = std::string(program) + " ended at start (is it installed?)";
+      failure = part + " ended at start (is it installed?)";
       break;
     }
     if (Clock::now() > deadline) {
       Terminate(pid, 1);
-      failure = std::string(program) + " did not start in time";
+      failure = part + " did not start in time";
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   xcb_disconnect(connection);
   if (!failure.empty()) throw std::runtime_error(failure);
-  return pid;
 }
 
 }  // namespace xsession

@@ -13,14 +13,15 @@ namespace xsession {
 // A private desktop for tests that need what only a real X server does:
 // mapping, exposure, activation and focus between windows, and what ends up
 // on the screen. Xvfb, then a window manager (openbox unless told otherwise)
-// and the xcompmgr compositor, each waited for until it has taken over its
-// part; all of them end with this object.
+// and a compositor (xcompmgr; KWin's own under KWin), each waited for until
+// it has taken over its part; all of them end with this object.
 class Desktop {
  public:
   struct Parts {
     // The window manager's program: openbox, icewm, fluxbox or kwin_x11;
     // none when null.
     const char* windowManager = "openbox";
+    // xcompmgr; under KWin, KWin's own compositor instead.
     bool compositor = true;
     const char* screen = Xvfb::kScreen;
   };
@@ -35,7 +36,10 @@ class Desktop {
 
  private:
   pid_t startOwner(const char* program, const char* selection, const std::vector<std::string>& environment = {});
-  void startKWin();
+  // Waits until the part owns the selection; ends it and throws when it
+  // does not in time, or throws when it ended.
+  void awaitOwner(pid_t pid, const std::string& part, const char* selection) const;
+  void startKWin(bool composited);
 
   void stop();
 

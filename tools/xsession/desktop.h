@@ -36,6 +36,7 @@ class Desktop {
  private:
   pid_t startOwner(const char* program, const char* selection, const std::vector<std::string>& environment = {});
   void startKWin();
+  void waitUntilManaging();
 
   void stop();
 

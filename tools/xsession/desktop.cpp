@@ -75,7 +75,13 @@ void Desktop::startKWin() {
                                              "XDG_DATA_HOME", "XDG_CACHE_HOME"};
   // KWin talks to the session's other parts over D-Bus: on a bus of its own
   // here, so that it meets no desktop of the user's.
-  bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);
+  // The shortcuts' daemon that the bus starts for KWin is a Qt program too,
+  // and without the desktop's display it ends at start unless told to run
+  // offscreen: KWin then has the bus start it again for each shortcut, and
+  // takes minutes to set up.
+  std::vector<std::string> services = environment;
+  services.push_back("QT_QPA_PLATFORM=offscreen");
+  bus_ = std::make_unique<SessionBus>(kStartSeconds, services);
   std::vector<std::string> changes = environment;
   // Its compositor is off, since the desktop's is xcompmgr under every
   // manager: KWin's own, with OpenGL on llvmpipe under Xvfb, draws a newly

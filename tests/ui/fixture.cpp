@@ -12,6 +12,11 @@
 
 namespace uitest {
 
+void EndTest(const std::string& why) {
+  ADD_FAILURE() << why;
+  throw std::runtime_error("test ended: " + why);
+}
+
 BoxAnswerer::BoxAnswerer() {
   QObject::connect(&poll_, &QTimer::timeout, [this] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -37,7 +42,8 @@ void Program::start(const char* decimalMark) {
   main->show();
   // On a real server whose window manager and compositor share two cores
   // with other tests, the first exposure has been seen to take over 5 s.
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main, kStartTimeoutMs));
+  if (!QTest::qWaitForWindowExposed(main, kStartTimeoutMs))
+    EndTest("the main window was not exposed within " + std::to_string(kStartTimeoutMs) + " ms");
   QApplication::processEvents();  // the start-up step runs from the event loop
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "print.h"
@@ -19,6 +20,13 @@ namespace uitest {
 
 // How long the windows may take to come up before a start fails.
 inline constexpr int kStartTimeoutMs = 20000;
+
+// Ends the test when a wait for the windows ran out, so that a helper's
+// failure ends its caller too, which would go on with a window that is not
+// there. The failure is recorded here, where the caller's traces still show
+// which case it was; googletest then ends the test body at the exception.
+// Only for code the test body runs itself, never from an event-loop callback.
+[[noreturn]] void EndTest(const std::string& why);
 
 // A message box as the user saw it.
 struct Box {
@@ -39,7 +47,8 @@ class BoxAnswerer {
 
 // The program's three windows, started as at program start with the given
 // system decimal mark; the exit sequence only counts. A start ends the
-// windows of the one before, so a loop over cases just starts again.
+// windows of the one before, so a loop over cases just starts again; a main
+// window that is not exposed in time ends the test.
 class Program : public ::testing::Test {
  protected:
   void start(const char* decimalMark = ".");

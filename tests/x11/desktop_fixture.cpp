@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <xcb/xcb.h>
 
 namespace x11test {
@@ -64,7 +65,9 @@ void SyncProgram() {
 
 void OnTheDesktop::startActive(const char* decimalMark) {
   start(decimalMark);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main, uitest::kStartTimeoutMs));
+  if (!QTest::qWaitForWindowActive(main, uitest::kStartTimeoutMs))
+    uitest::EndTest("the main window did not become active within " + std::to_string(uitest::kStartTimeoutMs) +
+                    " ms");
 }
 
 bool OnTheDesktop::settle() {

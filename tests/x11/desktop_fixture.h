@@ -22,7 +22,8 @@ const std::string& WindowManager();
 // manager and a compositor; the test types and clicks through the server.
 class OnTheDesktop : public uitest::Program {
  protected:
-  // Starts the windows and waits until the main window is active.
+  // Starts the windows and waits until the main window is active; ends the
+  // test when it does not become so in time.
   void startActive(const char* decimalMark = ".");
 
   XClient& x();

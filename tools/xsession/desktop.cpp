@@ -34,6 +34,15 @@ bool Owned(xcb_connection_t* connection, xcb_atom_t selection) {
   return owned;
 }
 
+bool HasRootProperty(xcb_connection_t* connection, xcb_atom_t property) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+  const bool there = reply && reply->type != XCB_ATOM_NONE;
+  std::free(reply);
+  return there;
+}
+
 }  // namespace
 
 Desktop::Desktop(Parts parts) : server_(kStartSeconds, parts.screen) {
@@ -75,9 +84,26 @@ void Desktop::startKWin(bool composited) {
   // KDE desktop; its compositor comes up a moment after the manager, and
   // the desktop is ready once both have.
   if (!composited) changes.emplace_back("KWIN_COMPOSE=N");
-  const pid_t kwin = startOwner("kwin_x11", "WM_S0", changes);
-  if (composited) awaitOwner(kwin, "kwin_x11's compositor", "_NET_WM_CM_S0");
-  windowManager_ = kwin;
+  windowManager_ = startOwner("kwin_x11", "WM_S0", changes);
+  waitUntilManaging();
+  if (composited) awaitOwner(windowManager_, "kwin_x11's compositor", "_NET_WM_CM_S0");
+}
+
+void Desktop::waitUntilManaging() {
+  // KWin owns WM_S0 well before it manages windows: it builds its workspace
+  // after that, with a blocking call to the shortcuts' daemon for each of its
+  // shortcuts, which on a loaded machine has taken over 20 s. A window shown
+  // meanwhile is mapped only then, and a test would wait for it against its
+  // own deadline. The workspace announces itself with the window that
+  // _NET_SUPPORTING_WM_CHECK names.
+  xcb_connection_t* connection = xcb_connect(display().c_str(), nullptr);
+  const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+  const auto deadline = Clock::now() + Seconds(kStartSeconds);
+  bool managing = false;
+  while (!(managing = HasRootProperty(connection, check)) && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  xcb_disconnect(connection);
+  if (!managing) throw std::runtime_error("kwin_x11 did not set up its workspace in time");
 }
 
 Desktop::~Desktop() { stop(); }

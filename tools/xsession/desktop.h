@@ -40,6 +40,7 @@ class Desktop {
   // does not in time, or throws when it ended.
   void awaitOwner(pid_t pid, const std::string& part, const char* selection) const;
   void startKWin(bool composited);
+  void waitUntilManaging();
 
   void stop();
 

@@ -83,7 +83,10 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self, timeout=20):
-        self.wait(lambda: self.js("return 'ready' in document.documentElement.dataset"), timeout)
+        # Between two documents (after a reload, say) there is no root
+        # element for a moment: not ready yet.
+        self.wait(lambda: self.js("const root = document.documentElement;"
+                                  " return root !== null && 'ready' in root.dataset"), timeout)
         # The start-up step has run once the module answered the activation.
         self.wait(lambda: self.js("return document.documentElement.lang !== ''"), timeout)
 

@@ -72,9 +72,12 @@ void Desktop::startKWin(bool composited) {
   // The bus starts those services on the desktop's display: the global
   // shortcuts' daemon aborts without one, and KWin then waits some 15
   // seconds for it before its compositor comes up.
+  // Its cache is named outright: Mesa, which KWin's compositor draws with,
+  // takes the user's home from the password database, not HOME, where no
+  // XDG_CACHE_HOME says otherwise, and left its shader cache there.
   const std::vector<std::string> environment{
       "HOME=" + home_,   "XDG_RUNTIME_DIR=" + runtime, "DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb",
-      "XDG_CONFIG_HOME", "XDG_DATA_HOME",              "XDG_CACHE_HOME"};
+      "XDG_CONFIG_HOME", "XDG_DATA_HOME",              "XDG_CACHE_HOME=" + home_ + "/.cache"};
   // KWin talks to the session's other parts over D-Bus: on a bus of its own
   // here, so that it meets no desktop of the user's.
   bus_ = std::make_unique<SessionBus>(kStartSeconds, environment);

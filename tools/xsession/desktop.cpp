@@ -71,10 +71,9 @@ void Desktop::startKWin(bool composited) {
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   // The bus starts those services on the desktop's display: the global
   // shortcuts' daemon aborts without one, and KWin then waits some 15
-  // seconds for it before its compositor comes up.
-  // Its cache is named outright: Mesa, which KWin's compositor draws with,
-  // takes the user's home from the password database, not HOME, where no
-  // XDG_CACHE_HOME says otherwise, and left its shader cache there.
+  // seconds for it before its compositor comes up. The cache is named
+  // outright: without XDG_CACHE_HOME, Mesa (KWin's compositor draws with it)
+  // takes the home folder from the password database, not from HOME.
   const std::vector<std::string> environment{
       "HOME=" + home_,   "XDG_RUNTIME_DIR=" + runtime, "DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb",
       "XDG_CONFIG_HOME", "XDG_DATA_HOME",              "XDG_CACHE_HOME=" + home_ + "/.cache"};
